@@ -297,6 +297,22 @@ void clearStaleTemporaries(const QString& target, time_t now) {
     ::closedir(dir);
 }
 
+// Puts the rename just made in the folder on disk. The new file's text was
+// synced before the rename, but the rename itself lives in the folder: until
+// the folder is synced, a power cut can bring the old file back whole (a win
+// just counted would be lost). Once this returns true, the new text is what
+// the name holds after any crash. The folder is the one the file lies in,
+// which a link at the name may put outside the settings folder. A file
+// system that cannot sync a folder (EINVAL) keeps the rename as well as it
+// can; that is no failure of the write.
+bool syncFolderOf(const QString& target) {
+    const int fd = ::open(QFile::encodeName(QFileInfo(target).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
 enum class Saved { Yes, Failed, Overtaken };
 
 // Writes the whole file anew, so the file on disk is always either the old
@@ -314,7 +330,9 @@ enum class Saved { Yes, Failed, Overtaken };
 // stopped there or the disk is busy, and only writes that went ahead
 // without the lock can fall into it. On a failure the new file is removed
 // and the old one stays as it was. A file the player made read-only is not
-// written.
+// written. After the rename the folder is synced, so the new text survives a
+// power cut; a failed sync is reported as a failed write, though the new
+// text is in place for every reader.
 Saved save(const QFile& read, const Records& records) {
     const QString target = finalName(read.fileName());
     const QByteArray targetName = QFile::encodeName(target);
@@ -325,7 +343,7 @@ Saved save(const QFile& read, const Records& records) {
     if (!unchanged(read, targetName)) return Saved::Overtaken;
     if (!file.replace(targetName)) return Saved::Failed;
     clearStaleTemporaries(target, file.writtenAt());
-    return Saved::Yes;
+    return syncFolderOf(target) ? Saved::Yes : Saved::Failed;
 }
 
 // The user's configuration folder, or none when the user has no home: Qt

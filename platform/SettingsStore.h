@@ -5,9 +5,10 @@
 // writes it and closes it again; nothing is cached, so two running programs
 // see each other's writes. Writes are atomic (the new text goes into a file
 // of the game's own beside the old one, ".<file>.lumra-" and six letters
-// or digits, which is renamed over it), and each one reads, changes and
-// writes its file under a kernel lock on the settings folder, so two
-// programs writing at once keep each other's values. A lock the game
+// or digits, which is renamed over it, and the folder is synced after the
+// rename, so a finished write survives a power cut), and each one reads,
+// changes and writes its file under a kernel lock on the settings folder,
+// so two programs writing at once keep each other's values. A lock the game
 // cannot take holds a write up for a moment at most (SettingsStore.cpp
 // tells which). A damaged or unreadable file reads as missing values.
 //
