@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -30,6 +31,14 @@ void age(const QString& path, int seconds) {
     const auto when = static_cast<time_t>(QDateTime::currentSecsSinceEpoch() - seconds);
     const utimbuf times{when, when};
     ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0) << path.toStdString();
+}
+
+// The same for a link itself, not the file it leads to.
+void ageLink(const QString& path, int seconds) {
+    const auto when = static_cast<time_t>(QDateTime::currentSecsSinceEpoch() - seconds);
+    const timespec times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+        << path.toStdString();
 }
 
 void touch(const QString& path, int secondsAgo) {
@@ -180,7 +189,10 @@ TEST(SettingsStore, AWriteClearsTheStaleFilesKilledWritesLeftAndNothingElse) {
             ASSERT_TRUE(QDir().mkdir(path));
             age(path, e.secondsAgo);
             break;
-        case Entry::Link: ASSERT_TRUE(QFile::link("user.ini.backup", path)); break;
+        case Entry::Link:
+            ASSERT_TRUE(QFile::link("user.ini.backup", path));
+            ageLink(path, e.secondsAgo);
+            break;
         }
     }
     // Another user's stale file at the game's name is not this user's to
