@@ -297,16 +297,15 @@ void clearStaleTemporaries(const QString& target, time_t now) {
     ::closedir(dir);
 }
 
-// Puts the rename just made in the folder on disk. The new file's text was
-// synced before the rename, but the rename itself lives in the folder: until
-// the folder is synced, a power cut can bring the old file back whole (a win
-// just counted would be lost). Once this returns true, the new text is what
-// the name holds after any crash. The folder is the one the file lies in,
-// which a link at the name may put outside the settings folder. A file
-// system that cannot sync a folder (EINVAL) keeps the rename as well as it
-// can; that is no failure of the write.
-bool syncFolderOf(const QString& target) {
-    const int fd = ::open(QFile::encodeName(QFileInfo(target).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Puts a rename made in the folder on disk. The new file's text was synced
+// before the rename, but the rename itself lives in the folder: until the
+// folder is synced, a power cut can bring the old file back whole (a win just
+// counted would be lost). Once this returns true, the new text, or a newer
+// one another writer put in place since, is what the name holds after any
+// crash. A file system that cannot sync a folder (EINVAL) keeps the rename
+// as well as it can; that is no failure of the write.
+bool syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
@@ -330,10 +329,9 @@ enum class Saved { Yes, Failed, Overtaken };
 // stopped there or the disk is busy, and only writes that went ahead
 // without the lock can fall into it. On a failure the new file is removed
 // and the old one stays as it was. A file the player made read-only is not
-// written. After the rename the folder is synced, so the new text survives a
-// power cut; a failed sync is reported as a failed write, though the new
-// text is in place for every reader.
-Saved save(const QFile& read, const Records& records) {
+// written. renamedIn gets the folder of the file renamed over, which a
+// link at the name may put outside the settings folder: the caller syncs it.
+Saved save(const QFile& read, const Records& records, QString& renamedIn) {
     const QString target = finalName(read.fileName());
     const QByteArray targetName = QFile::encodeName(target);
     if (read.isOpen() && ::access(targetName.constData(), W_OK) != 0) return Saved::Failed;
@@ -343,7 +341,8 @@ Saved save(const QFile& read, const Records& records) {
     if (!unchanged(read, targetName)) return Saved::Overtaken;
     if (!file.replace(targetName)) return Saved::Failed;
     clearStaleTemporaries(target, file.writtenAt());
-    return syncFolderOf(target) ? Saved::Yes : Saved::Failed;
+    renamedIn = QFileInfo(target).path();
+    return Saved::Yes;
 }
 
 // The user's configuration folder, or none when the user has no home: Qt
@@ -381,12 +380,11 @@ std::optional<std::string> Read(bool localScope, const std::string& section, con
     return it->second;
 }
 
-bool Update(bool localScope, const std::string& section, const std::string& name, const Change& change) {
-    const std::string path = ScopeFile(localScope);
-    if (path.empty()) {  // nowhere to keep it: the game plays on without
-        change(std::nullopt);
-        return false;
-    }
+namespace {
+// Reads, changes and writes the file under the folder lock; renamedIn as
+// save() gives it.
+bool updateLocked(const std::string& path, const std::string& section, const std::string& name,
+                  const Change& change, QString& renamedIn) {
     const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
     QDir().mkpath(folder);
     // Another running copy of the game may write the same file: reading,
@@ -402,10 +400,25 @@ bool Update(bool localScope, const std::string& section, const std::string& name
         // A file that is there but unreadable is never written over.
         if (!readable) return false;
         r[{section, name}] = *value;
-        const Saved saved = save(f, r);
+        const Saved saved = save(f, r, renamedIn);
         if (saved != Saved::Overtaken) return saved == Saved::Yes;
     }
     return false;
+}
+}  // namespace
+
+bool Update(bool localScope, const std::string& section, const std::string& name, const Change& change) {
+    const std::string path = ScopeFile(localScope);
+    if (path.empty()) {  // nowhere to keep it: the game plays on without
+        change(std::nullopt);
+        return false;
+    }
+    QString renamedIn;
+    if (!updateLocked(path, section, name, change, renamedIn)) return false;
+    // The folder is synced once the lock is let go, so that a busy disk's
+    // slow sync holds up no other writer. A failed sync fails the write,
+    // though every reader already finds the new text.
+    return renamedIn.isEmpty() || syncFolder(renamedIn);
 }
 
 void SetPauseBeforeReplacingForTests(std::function<void()> pause) { pauseBeforeReplacing() = std::move(pause); }

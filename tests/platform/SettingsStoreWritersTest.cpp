@@ -479,11 +479,30 @@ namespace {
 
 constexpr int kMostBumps = 100;
 
+// Whether this program holds the lock on the settings folder, as the kernel
+// lists its locks: a write that waited the whole wait goes ahead without it.
+bool holdsTheFolderLock() {
+    struct stat folder{};
+    if (::stat(settings::SettingsFolder().c_str(), &folder) != 0) return false;
+    QFile locks("/proc/locks");
+    if (!locks.open(QIODevice::ReadOnly)) return false;
+    // "1: FLOCK  ADVISORY  WRITE 4242 08:01:123456 0 EOF"
+    static const QRegularExpression line(R"(FLOCK\s+\S+\s+WRITE\s+(\d+)\s+[0-9a-f]+:[0-9a-f]+:(\d+)\s)");
+    for (const QByteArray& text : locks.readAll().split('\n')) {
+        const QRegularExpressionMatch m = line.match(QString::fromLatin1(text));
+        if (m.hasMatch() && m.captured(1).toLongLong() == ::getpid() &&
+            m.captured(2).toULongLong() == static_cast<qulonglong>(folder.st_ino))
+            return true;
+    }
+    return false;
+}
+
 // What one program bumping the count saw of its own writes.
 struct BumperReport {
     int failed = 0;
     qint64 longestUs = 0;
-    int pastTheWait = 0;  // writes that took the whole wait for the lock, or longer
+    int pastTheWait = 0;     // writes that took the whole wait for the lock, or longer
+    int withoutTheLock = 0;  // writes that went ahead without the lock
     int written = 0;
     std::array<int, kMostBumps> counts{};  // what each of its writes made the count, in order
 };
@@ -504,8 +523,11 @@ std::vector<BumperReport> bumpAtOnce(const BumpLoad& load) {
     auto* reports = static_cast<BumperReport*>(shared);
     std::fill(reports, reports + load.programs, BumperReport{});
     const std::vector<int> codes = runSideBySide(load.programs, [&](int program) {
-        if (load.sync) settings::SetPauseBeforeReplacingForTests([&] { usleep(load.sync); });
         BumperReport& report = reports[program];
+        settings::SetPauseBeforeReplacingForTests([&] {
+            report.withoutTheLock += !holdsTheFolderLock();
+            if (load.sync) usleep(load.sync);
+        });
         for (int i = 0; i < load.bumps; ++i) {
             int made = 0;
             QElapsedTimer took;
@@ -548,7 +570,7 @@ int longestRunOfOneProgram(const std::vector<BumperReport>& reports) {
 }
 
 struct BumpTotals {
-    int failed = 0, pastTheWait = 0;
+    int failed = 0, pastTheWait = 0, withoutTheLock = 0;
     qint64 longestUs = 0;
 };
 
@@ -557,6 +579,7 @@ BumpTotals totalOf(const std::vector<BumperReport>& reports) {
     for (const BumperReport& r : reports) {
         t.failed += r.failed;
         t.pastTheWait += r.pastTheWait;
+        t.withoutTheLock += r.withoutTheLock;
         t.longestUs = std::max(t.longestUs, r.longestUs);
     }
     return t;
@@ -607,23 +630,28 @@ TEST(SettingsStoreWriters, ProgramsBumpingOneCountAtOnceKeepEveryBumpWhateverIsA
 TEST(SettingsStoreWriters, AProgramWritingWithoutAPauseLeavesTheOthersTheirTurns) {
     // Programs bump one count flat out, and each write holds the lock for a
     // sync made 5 ms longer, as on a slow disk: the moment between two writes
-    // of one program is then very short against its hold. Still no program
-    // keeps the lock for many writes in a row, so each waiter gets it long
-    // before the wait for a stopped holder (200 ms) runs out. The count is
-    // in writes, not in time, so a busy machine does not change it much.
+    // of one program is then very short against its hold. Still each waiter
+    // gets the lock before the wait for a stopped holder (200 ms) runs out:
+    // a program that took the lock again each time before a waiter looked
+    // would make the others wait that long and go ahead without it. Every
+    // write is checked to hold the lock as the kernel lists it, which a busy
+    // disk or processor does not change. How long the writes took and how
+    // many one program made in a row are printed, not checked: load moves
+    // them.
     const BumpLoad loads[] = {{2, 40, 0, 5000}, {4, 25, 0, 5000}};
-    std::printf("%9s %12s %14s %12s %14s\n", "programs", "bumps kept", "longest write", "past 200 ms",
-                "most in a row");
+    std::printf("%9s %12s %14s %12s %14s %14s\n", "programs", "bumps kept", "longest write", "past 200 ms",
+                "without lock", "most in a row");
     for (const BumpLoad& load : loads) {
         SCOPED_TRACE(std::to_string(load.programs) + " programs");
         TempSettings tmp;
         const std::vector<BumperReport> reports = bumpAtOnce(load);
         const BumpTotals totals = totalOf(reports);
         const int inARow = longestRunOfOneProgram(reports);
-        std::printf("%9d %5d of %4d %11.1f ms %12d %14d\n", load.programs, storedCount(), load.programs * load.bumps,
-                    static_cast<double>(totals.longestUs) / 1000, totals.pastTheWait, inARow);
+        std::printf("%9d %5d of %4d %11.1f ms %12d %14d %14d\n", load.programs, storedCount(),
+                    load.programs * load.bumps, static_cast<double>(totals.longestUs) / 1000, totals.pastTheWait,
+                    totals.withoutTheLock, inARow);
         EXPECT_EQ(totals.failed, 0);
         EXPECT_EQ(storedCount(), load.programs * load.bumps);
-        EXPECT_LE(inARow, 8) << "a waiter gets its turn";
+        EXPECT_EQ(totals.withoutTheLock, 0) << "a waiter gets its turn before the wait runs out";
     }
 }
