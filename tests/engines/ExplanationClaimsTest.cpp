@@ -248,10 +248,18 @@ struct Decision {
         return highestHeld() > top();
     }
     bool moreMayCome() const { return mayPlay(left()) || mayPlay(partner()) || mayPlay(right()); }
-    // An opponent may still take a card led now with a trump the seat has not seen.
-    bool anOpponentMayTakeWith(std::initializer_list<int> ranks) const {
-        return anOpponentMayStillCome() &&
-               std::any_of(ranks.begin(), ranks.end(), [&](int r) { return unseen(r); });
+    // Led now, a card of the rank may fall: an opponent may still come and a
+    // trump above it is neither the seat's nor gone.
+    bool mayFallIfLedNow(int r) const { return anOpponentMayStillCome() && unseenAbove(r); }
+    // Once the seat's card is in, its one trump left is a five: that five
+    // goes in the next trick, with no other to choose.
+    bool onlyAFiveStays() const { return held().size() == 2 && keeps(isFive); }
+    // A five stays in hand beside another card: the seat can still choose
+    // the trick it goes in.
+    bool keepsAFiveWithAChoiceOfTrick() const { return held().size() > 2 && keeps(isFive); }
+    // The opponent on the left plays last in this trick and has yet to play.
+    bool lastOpponentStillToPlay() const {
+        return mayPlay(left()) && !mayPlay(right()) && !mayPlay(partner());
     }
 };
 
@@ -349,7 +357,7 @@ const std::vector<Clause>& clauses() {
         {"25", "win the trick back as cheaply as you can.",
          [](const Decision& d) { return d.card > d.top() && d.card == d.cheapestAboveFivesLast(); }},
         {"26", "Keep a five for a trick your side is sure to take: ",
-         [](const Decision& d) { return d.holdsFive() && !isFive(d.card); }},
+         [](const Decision& d) { return d.keepsAFiveWithAChoiceOfTrick() && !isFive(d.card); }},
         {"26", "play your cheapest card.", [](const Decision& d) { return d.card == d.firstCheapest(); }},
         {"27", "Lead a high card without points: ",
          [](const Decision& d) { return d.leads() && d.card >= R8 && !carriesPoints(d.card); }},
@@ -418,25 +426,19 @@ const std::vector<Clause>& clauses() {
         {"38", "Your side holds the contract ", [](const Decision& d) { return d.bidders; }},
         {"38", "and the last opponent likely has few trumps: ",
          [](const Decision& d) { return !d.knownOut(d.right()) && d.likelyLeft(d.right()) < 2.5f; }},
-        {"38", "lead your cheapest card ", [](const Decision& d) { return d.leads() && d.card == d.firstCheapest(); }},
-        {"38", "and keep a five ",
-         [](const Decision& d) { return d.held().size() == 2 && d.keeps([](int r) { return isFive(r); }); }},
-        {"38", "for a trick your side takes.", [](const Decision& d) { return !d.knownOut(d.partner()); }},
+        {"38", "lead your cheapest card; ", [](const Decision& d) { return d.leads() && d.card == d.firstCheapest(); }},
+        {"38", "your five must go in the next trick.", [](const Decision& d) { return d.onlyAFiveStays(); }},
         {"39", "Your highest trump is the queen: ", [](const Decision& d) { return d.highestHeld() == RQ; }},
         {"39", "keep your small five ", [](const Decision& d) { return d.holds(Rv) && d.card != Rv; }},
         {"39", "and lead your lowest other card. ",
          [](const Decision& d) { return d.leads() && d.card == d.lowestNotFive() && !d.holds(RV); }},
-        {"39", "Led now the queen may fall to the king or the ace.",
-         [](const Decision& d) {
-             return d.card != RQ && (d.unseen(RK) || d.unseen(RA)) && d.anOpponentMayStillCome();
-         }},
+        {"39", "Led now the queen may fall to a higher trump.",
+         [](const Decision& d) { return d.card != RQ && d.mayFallIfLedNow(RQ); }},
         {"85", "Your side holds the contract ", [](const Decision& d) { return d.bidders; }},
         {"85", "and an opponent has no trumps: ",
          [](const Decision& d) { return d.plainlyOut(d.left()) || d.plainlyOut(d.right()); }},
-        {"85", "lead your cheapest card ", [](const Decision& d) { return d.leads() && d.card == d.firstCheapest(); }},
-        {"85", "and keep a five ",
-         [](const Decision& d) { return d.held().size() == 2 && d.keeps([](int r) { return isFive(r); }); }},
-        {"85", "for a trick your side takes.", [](const Decision& d) { return !d.knownOut(d.partner()); }},
+        {"85", "lead your cheapest card; ", [](const Decision& d) { return d.leads() && d.card == d.firstCheapest(); }},
+        {"85", "your five must go in the next trick.", [](const Decision& d) { return d.onlyAFiveStays(); }},
         {"40", "All your trumps are below the 10: ", [](const Decision& d) { return d.highestHeld() < R10; }},
         {"40", "lead your second-highest card ",
          [](const Decision& d) { return d.leads() && d.card == d.secondHighestHeld(); }},
@@ -472,8 +474,9 @@ const std::vector<Clause>& clauses() {
          [](const Decision& d) { return d.card != d.highestHeld() && d.fiveOut(); }},
         {"47", "Early in the deal ", [](const Decision& d) { return d.unseenCount() > 8; }},
         {"47", "your partner holds the trick: ", [](const Decision& d) { return d.partnerOnTop(); }},
-        {"47", "put your five on it now ", [](const Decision& d) { return isFive(d.card); }},
-        {"47", "rather than risk it in a later trick.", [](const Decision& d) { return d.opponentMayCatchAFive(); }},
+        {"47", "put your five on it, ", [](const Decision& d) { return isFive(d.card); }},
+        {"47", "though the last opponent may still beat it.",
+         [](const Decision& d) { return d.lastOpponentStillToPlay() && d.unseenAbove(std::max(d.top(), d.card)); }},
         {"48", "An opponent was likely dealt many trumps ",
          [](const Decision& d) {
              return std::max(d.expectedDealt[static_cast<std::size_t>(d.left())],
@@ -542,8 +545,8 @@ const std::vector<Clause>& clauses() {
         {"61", "which nothing can beat.", [](const Decision& d) { return d.card == RA; }},
         {"62", "Your highest trump is the queen: ", [](const Decision& d) { return d.highestHeld() == RQ; }},
         {"62", "lead your lowest card. ", [](const Decision& d) { return d.leads() && d.card == d.lowestHeld(); }},
-        {"62", "Led now the queen may fall to the king or the ace.",
-         [](const Decision& d) { return d.anOpponentMayTakeWith({RK, RA}); }},
+        {"62", "Led now the queen may fall to a higher trump.",
+         [](const Decision& d) { return d.card != RQ && d.mayFallIfLedNow(RQ); }},
         {"63", "An opponent is above your partner's card ",
          [](const Decision& d) { return d.opponentOnTop() && d.partnerPlayed(); }},
         {"63", "and the trick holds points: ", [](const Decision& d) { return d.trickPoints() > 0; }},
@@ -553,6 +556,10 @@ const std::vector<Clause>& clauses() {
         {"63", "Only a higher trump takes them.", [](const Decision& d) { return d.beatsTop(d.card); }},
         {"64", "Your last trump: ", [](const Decision& d) { return d.held().size() == 1; }},
         {"64", "there is nothing to choose.", [](const Decision& d) { return d.held().size() == 1; }},
+        {"86", "You hold two trumps, one of them a five: ",
+         [](const Decision& d) { return d.held().size() == 2 && d.holdsFive() && d.lowestNotFive() > 0; }},
+        {"86", "play the other; ", [](const Decision& d) { return !isFive(d.card); }},
+        {"86", "your five must go in the next trick.", [](const Decision& d) { return d.onlyAFiveStays(); }},
         {"65", "Lead the king: ", [](const Decision& d) { return d.leads() && d.card == RK; }},
         {"65", "only the ace is above it, ", [](const Decision& d) { return d.out(RA); }},
         {"65", "and once the ace has fallen your queen is the highest trump.", [](const Decision& d) { return d.holds(RQ); }},
@@ -701,6 +708,10 @@ struct LaidTable {
 const std::vector<LaidTable>& laidTables() {
     static const std::vector<LaidTable> tables = {
         // Codes 10 to 29.
+        {"third to play with a five and one other card: the five is the seat's last trump after this trick",
+         {{{RV, R7}, {RA, RK, R2}, {R3, R10, RJ, RQ}, {R9, R8, R6, Rv, R4}}}, 2, 7, {R3, R9}, "86", R7},
+        {"third to play with a five and two other cards: the five can wait for a trick",
+         {{{RV, R7, R8}, {RA, RK, R2}, {R3, R10, RJ}, {R9, R6, Rv, R4, RQ}}}, 2, 7, {R3, R9}, "26", R7},
         {"the partner was passed over in the first trick and the seat leads its highest trump again",
          {{{RA, RK, R3}, {R2, R4, R6, R7}, {}, {Rv, RV, R9, R10, RJ, RQ}}}, 0, 8, {RA, R2, Rv}, "73", RK},
         {"late in the deal the seat leads from a 7 without a high card",
@@ -709,6 +720,12 @@ const std::vector<LaidTable>& laidTables() {
          {{{RA, R4, R7}, {R2, R6, RJ}, {}, {R3, RQ, RK}}}, 0, 7, {RA, R2, R3, R4}, "28", RJ},
 
         // Codes 30 to 49.
+        {"the bidder leads from a five and one other card while the opponent on its right was dealt two trumps",
+         {{{RA, R3, RV}, {R2, R4, R7, R8, RK}, {R9, RJ, RQ, Rv}, {R6, R10}}}, 0, 8, {RA, R2, R9, R6}, "38", R3},
+        {"the seat has led its ace and leads again with the queen its highest card and the small five",
+         {{{RA, RQ, R8, Rv}, {R2, R6, RK}, {R3, R9, R10}, {R4, R7, RJ, RV}}}, 0, 8, {RA, R2, R3, R4}, "39", R8},
+        {"the partner leads low in the first trick and the last opponent holds the ace and the king",
+         {{{RV, R3, R8}, {RA, RK, R2, R4}, {R9, RJ, R6, Rv}, {RQ, R10, R7}}}, 2, 7, {R9, R7}, "47", RV},
         {"the bidder leads from a five and one other card after the opponent on its right was passed over",
          {{{RA, R3, RV}, {R2, R4, RK}, {R6, R10, RQ}, {}}}, 0, 8, {RA, R2, R6}, "85", R3},
         {"the seat has led its ace and leads again from the king and the queen",
@@ -721,6 +738,10 @@ const std::vector<LaidTable>& laidTables() {
          {{{R2, R4, R7, R9, RK}, {RA, R6, R8, R10}, {R3, Rv, RV, RJ, RQ}, {}}}, 0, 8, {R2, RA, R3}, "42", R10},
 
         // Codes 50 to 72.
+        {"the seat leads with the queen its highest card after the king went out of play",
+         {{{RQ, R8, R6}, {R2, R7, RA}, {R3, R9, R10, Rv}, {R4, RJ, RV}}}, 0, 8, {}, "62", R6},
+        {"the seat has led its ace and leads again with the queen its highest card",
+         {{{RA, RQ, R8, R6}, {R2, R7, RK}, {R3, R9, R10, Rv}, {R4, RJ, RV}}}, 0, 8, {RA, R2, R3, R4}, "62", R6},
         {"the partner leads the jack; the next opponent played its last trump in the first trick and is not yet known to be out",
          {{{R4, R8, RA, Rv}, {R6, R9, RK}, {R7}, {RQ, RJ, R10, RV}}}, 3, 8, {RQ, R4, R6, R7, RJ, R8}, "55", RK},
         {"only the highest of two trumps beats the lead and the next opponent was passed over in the first trick",
