@@ -18,6 +18,7 @@
 #include "BuiltinFacts.h"
 #include "InstallFolder.h"
 #include "PlayTestSimulation.h"
+#include "ShippedSuggestionCodes.h"
 #include "SuggestionTexts.h"
 #include "TestTable.h"
 
@@ -640,14 +641,20 @@ std::map<std::string, std::vector<const Clause*>> clausesByCode() {
     return byCode;
 }
 
-// Each code's clauses, in order, are its English text, word for word: a
-// clause left out of the table, or one the text no longer holds, fails.
+// Each code of the text file has clauses that, in order, are its English
+// text word for word: a code without clauses, a clause left out of the
+// table, or one the text no longer holds, fails. So does a clause of a code
+// the file has no entry for.
 TEST(ExplanationClaims, EachCodesClausesMakeUpItsWholeEnglishText) {
     std::map<std::string, std::string> joined;
     for (const Clause& c : clauses()) joined[c.code] += c.text;
     const std::string path = DefaultInstallFolder() + "Suggestion.txt";
-    for (const auto& [code, text] : joined)
-        EXPECT_EQ(text, LookupSuggestionText(path, "<INPLAY>", code, "<ENGLISH>")) << "code " << code;
+    const std::vector<std::string> codes = SuggestionCodesIn(path);
+    ASSERT_FALSE(codes.empty()) << path;
+    for (const std::string& code : codes)
+        EXPECT_EQ(joined[code], LookupSuggestionText(path, "<INPLAY>", code, "<ENGLISH>")) << "code " << code;
+    const std::set<std::string> inFile(codes.begin(), codes.end());
+    for (const auto& [code, text] : joined) EXPECT_TRUE(inFile.count(code)) << "no entry for code " << code;
 }
 
 // The deals nobody tuned the rules on, every seat by the shipped rules.
