@@ -18,6 +18,7 @@
 #include "BuiltinFacts.h"
 #include "InstallFolder.h"
 #include "PlayTestSimulation.h"
+#include "ShippedSuggestionCodes.h"
 #include "SuggestionTexts.h"
 #include "TestTable.h"
 
@@ -354,15 +355,21 @@ const std::vector<Clause>& clauses() {
          [](const Decision& d) { return d.mayPlay(d.left()); }},
         {"25", "An opponent is above your partner's card: ",
          [](const Decision& d) { return d.opponentOnTop() && d.partnerPlayed(); }},
-        {"25", "win the trick back as cheaply as you can.",
-         [](const Decision& d) { return d.card > d.top() && d.card == d.cheapestAboveFivesLast(); }},
+        {"25", "beat the opponent's card as cheaply as you can.",
+         [](const Decision& d) {
+             return d.opponentOnTop() && d.card > d.top() && d.card == d.cheapestAboveFivesLast();
+         }},
         {"26", "Keep a five for a trick your side is sure to take: ",
          [](const Decision& d) { return d.keepsAFiveWithAChoiceOfTrick() && !isFive(d.card); }},
         {"26", "play your cheapest card.", [](const Decision& d) { return d.card == d.firstCheapest(); }},
         {"27", "Lead a high card without points: ",
-         [](const Decision& d) { return d.leads() && d.card >= R8 && !carriesPoints(d.card); }},
+         [](const Decision& d) { return d.leads() && (d.card == RK || d.card == RQ); }},
         {"27", "the opponents must spend a high trump to take it.",
-         [](const Decision& d) { return d.card >= R8 && d.anOpponentMayStillCome() && d.unseenAbove(d.card); }},
+         [](const Decision& d) { return d.card >= RQ && d.anOpponentMayStillCome() && d.unseenAbove(d.card); }},
+        {"79", "Lead your highest card without points: ",
+         [](const Decision& d) { return d.leads() && !carriesPoints(d.card) && d.card == d.highestPlainHeld(); }},
+        {"79", "the opponents must go higher to take the trick.",
+         [](const Decision& d) { return d.anOpponentMayStillCome() && d.unseenAbove(d.card); }},
         {"28", "A lower card would beat the lead ",
          [](const Decision& d) { return d.lowestAbove(d.top()) != 0 && d.lowestAbove(d.top()) < d.card; }},
         {"28", "but play your highest: ",
@@ -376,7 +383,8 @@ const std::vector<Clause>& clauses() {
         {"73", "Lead your highest trump: ",
          [](const Decision& d) { return d.leads() && d.card == d.highestHeld(); }},
         {"73", "it takes the trick.", [](const Decision& d) { return d.knownHighest(d.card); }},
-        {"74", "Late in the deal: ", [](const Decision& d) { return d.unseenCount() < 6; }},
+        {"74", "Fewer than six trumps are left in the other hands: ",
+         [](const Decision& d) { return d.unseenCount() < 6; }},
         {"74", "lead your highest card without points.",
          [](const Decision& d) { return d.leads() && !carriesPoints(d.card) && d.card == d.highestPlainHeld(); }},
         {"30", "Your partner led ", [](const Decision& d) { return d.ledBy() == d.partner(); }},
@@ -526,7 +534,7 @@ const std::vector<Clause>& clauses() {
         {"57", "Early in the deal: ", [](const Decision& d) { return d.unseenCount() > 8; }},
         {"57", "play your lowest trump, the fives last, ",
          [](const Decision& d) { return d.card == d.firstByRankFivesLast(); }},
-        {"57", "and keep the rest for better tricks.", [](const Decision& d) { return d.held().size() > 1; }},
+        {"57", "and keep the rest for later tricks.", [](const Decision& d) { return d.held().size() > 1; }},
         {"58", "The trick holds a point or two: ",
          [](const Decision& d) { return d.trickPoints() > 0 && d.trickPoints() < 5; }},
         {"58", "play your queen.", [](const Decision& d) { return d.card == RQ; }},
@@ -647,14 +655,20 @@ std::map<std::string, std::vector<const Clause*>> clausesByCode() {
     return byCode;
 }
 
-// Each code's clauses, in order, are its English text, word for word: a
-// clause left out of the table, or one the text no longer holds, fails.
+// Each code of the text file has clauses that, in order, are its English
+// text word for word: a code without clauses, a clause left out of the
+// table, or one the text no longer holds, fails. So does a clause of a code
+// the file has no entry for.
 TEST(ExplanationClaims, EachCodesClausesMakeUpItsWholeEnglishText) {
     std::map<std::string, std::string> joined;
     for (const Clause& c : clauses()) joined[c.code] += c.text;
     const std::string path = DefaultInstallFolder() + "Suggestion.txt";
-    for (const auto& [code, text] : joined)
-        EXPECT_EQ(text, LookupSuggestionText(path, "<INPLAY>", code, "<ENGLISH>")) << "code " << code;
+    const std::vector<std::string> codes = SuggestionCodesIn(path);
+    ASSERT_FALSE(codes.empty()) << path;
+    for (const std::string& code : codes)
+        EXPECT_EQ(joined[code], LookupSuggestionText(path, "<INPLAY>", code, "<ENGLISH>")) << "code " << code;
+    const std::set<std::string> inFile(codes.begin(), codes.end());
+    for (const auto& [code, text] : joined) EXPECT_TRUE(inFile.count(code)) << "no entry for code " << code;
 }
 
 // The deals nobody tuned the rules on, every seat by the shipped rules.
@@ -707,6 +721,18 @@ struct LaidTable {
 
 const std::vector<LaidTable>& laidTables() {
     static const std::vector<LaidTable> tables = {
+        // Codes 25, 57, 74 and 79.
+        {"third to play the seat beats the opponent's 8 with its 9 and the last opponent holds the 10 and the ace",
+         {{{R2, R9, RK}, {R10, RA, RV}, {R3, R4, R6}, {R8, R7, Rv}}}, 2, 7, {R3, R8}, "25", R9},
+        {"the seat leads from the 8 as its highest card without points",
+         {{{R8, RJ, R4}, {RA, R3, R6}, {RK, R7, Rv}, {RQ, R9, RV}}}, 0, 7, {}, "79", R8},
+        {"with the 2 in hand and five trumps left in the other hands the seat leads from the 9",
+         {{{R2, R9, RJ, R4}, {RA, R3}, {RK, R6}, {RQ}}}, 0, 7, {}, "79", R9},
+        {"in the second trick the seat leads from five trumps with five left in the other hands",
+         {{{RA, R10, R7, R6, R4, R3}, {RK, R8, R2}, {RQ, R9, RV}, {RJ, Rv}}}, 0, 8, {RA, R2, R9, Rv}, "74", R7},
+        {"early in the deal the seat's lowest card is its king, which takes the opponent's 10 as last",
+         {{{RK, RA}, {R10, R2, R6, R7}, {R3, Rv, R8, RQ}, {R4, RV, R9, RJ}}}, 1, 6, {R10, R3, R4}, "57", RK},
+
         // Codes 10 to 29.
         {"third to play with a five and one other card: the five is the seat's last trump after this trick",
          {{{RV, R7}, {RA, RK, R2}, {R3, R10, RJ, RQ}, {R9, R8, R6, Rv, R4}}}, 2, 7, {R3, R9}, "86", R7},

@@ -22,24 +22,11 @@
 
 #include "InstallFolder.h"
 #include "LabelFit.h"
+#include "ShippedSuggestionCodes.h"
 #include "SuggestionTexts.h"
 #include "TestTable.h"
-#include "TextInput.h"
 
 namespace {
-
-std::vector<std::string> shippedCodes(const std::string& path) {
-    std::vector<std::string> codes;
-    TextInput in;
-    EXPECT_TRUE(in.Open(path)) << path;
-    bool inSection = false;
-    while (!in.Eof()) {
-        const std::string line = in.LineInput();
-        if (line == "<INPLAY>") inSection = true;
-        if (inSection && line.rfind("CODE,", 0) == 0) codes.push_back(line.substr(5));
-    }
-    return codes;
-}
 
 struct FontSetup {
     const char* name;
@@ -110,8 +97,8 @@ TEST(SuggestionFit, EveryShippedExplanationFitsTheLabelInBothLanguagesUnderEvery
     TestTable t;
     forms::Label& label = t.m().LblSuggest;
     const std::string path = DefaultInstallFolder() + "Suggestion.txt";
-    const std::vector<std::string> codes = shippedCodes(path);
-    ASSERT_FALSE(codes.empty());
+    const std::vector<std::string> codes = SuggestionCodesIn(path);
+    ASSERT_FALSE(codes.empty()) << path;
     for (const FontSetup& setup : kFontSetups) {
         const QFont font = fontFor(label, setup);
         // The tightest entries, shown once a text is too long: the margin
