@@ -105,29 +105,17 @@ void print(const char* state, const Figures& f) {
 }
 
 // The table as the program runs it: the window shown and the timers on the
-// event loop, the view looking for changes after the steps.
+// event loop, the view looking for changes after each wake that ran a tick.
 struct RunningTable {
     TestTable table;
     TableDriver human;
     FormView view;
-    bool ticked = false;
     SchedulerDriver driver;
 
     explicit RunningTable(std::uint64_t seed)
-        : table(seed), human(table.m()), view(table.m().form), driver(table.m().scheduler, [this] {
-              if (!ticked) return;
-              ticked = false;
-              view.ShowChanges();
-          }) {
-        Main& m = table.m();
-        for (forms::Timer* t : {&m.Timer1, &m.Timer2, &m.Timer3, &m.TimerAD}) {
-            auto inner = t->OnTimer;
-            t->OnTimer = [inner, this] {
-                if (inner) inner();
-                ticked = true;
-            };
-        }
-        m.Form_Load();
+        : table(seed), human(table.m()), view(table.m().form),
+          driver(table.m().scheduler, [this] { view.ShowChanges(); }) {
+        table.m().Form_Load();
         view.show();
     }
 
