@@ -9,10 +9,12 @@
 // seed S (default 1): the human's bid, the blinking go-on prompt after the
 // discard, the human's card and the deal's end with its score animation.
 // The game reaches each state in virtual time, with the human's seat taking
-// its suggestions; only the waiting is measured. Prints per state the event
-// loop's wake-ups per second, the main thread's voluntary context switches
-// per second, the CPU time of the process in per cent of one core, and the
-// window's repaints per second (the steps the player sees). Headless unless
+// its suggestions; only the waiting is measured. Prints per state, per
+// second: the wake-ups of the main thread (its voluntary context switches:
+// each time it slept and was woken) and of all the process's threads, the
+// passes of the event loop (Qt's awake signal, with or without a sleep
+// before), the CPU time of the process in per cent of one core, and the
+// window's repaints (the steps the player sees). Headless unless
 // QT_QPA_PLATFORM names a platform (xvfb-run works too).
 #include <sys/resource.h>
 
@@ -23,6 +25,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,8 +41,9 @@
 namespace {
 
 struct Figures {
-    double wakesPerSecond = 0;
-    double switchesPerSecond = 0;
+    double wakesPerSecond = 0;         // the main thread's: it slept and was woken
+    double processWakesPerSecond = 0;  // the same, summed over all threads
+    double loopPassesPerSecond = 0;    // the event loop's passes, with or without a sleep
     double cpuPercent = 0;
     double repaintsPerSecond = 0;
 };
@@ -64,16 +68,16 @@ protected:
 
 // Lets the event loop run for a second so that the first paints and
 // whatever a state's start set off are over, then measures for the given
-// time. The wake that ends the measurement is not counted.
+// time.
 Figures measure(QWidget& window, int seconds) {
     QEventLoop settle;
     QTimer::singleShot(1000, &settle, &QEventLoop::quit);
     settle.exec();
 
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    long wakes = 0;
+    long passes = 0;
     const QMetaObject::Connection counting =
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&wakes] { ++wakes; });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&passes] { ++passes; });
     PaintCounter painted(window);
     rusage process0{}, thread0{}, process1{}, thread1{};
     getrusage(RUSAGE_SELF, &process0);
@@ -89,18 +93,20 @@ Figures measure(QWidget& window, int seconds) {
     QObject::disconnect(counting);
     window.removeEventFilter(&painted);
 
+    // The wake that ends the measurement is not counted.
+    const auto perSecond = [elapsed](long count) { return static_cast<double>(std::max(count - 1, 0L)) / elapsed; };
     Figures f;
-    f.wakesPerSecond = static_cast<double>(wakes > 0 ? wakes - 1 : 0) / elapsed;
-    f.switchesPerSecond = static_cast<double>(thread1.ru_nvcsw - thread0.ru_nvcsw - 1) / elapsed;
-    if (f.switchesPerSecond < 0) f.switchesPerSecond = 0;
+    f.wakesPerSecond = perSecond(thread1.ru_nvcsw - thread0.ru_nvcsw);
+    f.processWakesPerSecond = perSecond(process1.ru_nvcsw - process0.ru_nvcsw);
+    f.loopPassesPerSecond = perSecond(passes);
     f.cpuPercent = 100.0 * (cpuSeconds(process1) - cpuSeconds(process0)) / elapsed;
     f.repaintsPerSecond = static_cast<double>(painted.paints) / elapsed;
     return f;
 }
 
 void print(const char* state, const Figures& f) {
-    std::printf("%-34s %9.2f %11.2f %8.3f %11.2f\n", state, f.wakesPerSecond, f.switchesPerSecond, f.cpuPercent,
-                f.repaintsPerSecond);
+    std::printf("%-30s %9.2f %9.2f %9.2f %8.3f %11.2f\n", state, f.wakesPerSecond, f.processWakesPerSecond,
+                f.loopPassesPerSecond, f.cpuPercent, f.repaintsPerSecond);
     std::fflush(stdout);
 }
 
@@ -170,7 +176,7 @@ int main(int argc, char** argv) {
     auto app = MakeHeadlessApp(argc, argv);
     std::printf("%d s per state, seed %llu, platform %s\n", o.seconds, static_cast<unsigned long long>(o.seed),
                 qgetenv("QT_QPA_PLATFORM").constData());
-    std::printf("%-34s %9s %11s %8s %11s\n", "state", "wakes/s", "vol. cs/s", "CPU %", "repaints/s");
+    std::printf("%-30s %9s %9s %9s %8s %11s\n", "state", "wakes/s", "all thr.", "passes/s", "CPU %", "repaints/s");
 
     {
         QWidget bare;
@@ -197,7 +203,7 @@ int main(int argc, char** argv) {
     };
     for (const State& s : states) {
         if (!t.playUntil(s.reached) || !t.playUntil(s.settled, false)) {
-            std::printf("%-34s not reached\n", s.name);
+            std::printf("%-30s not reached\n", s.name);
             continue;
         }
         print(s.name, t.measureWaiting(o.seconds));
