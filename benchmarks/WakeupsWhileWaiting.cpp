@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "BenchmarkApp.h"
@@ -178,15 +179,8 @@ int main(int argc, char** argv) {
                 qgetenv("QT_QPA_PLATFORM").constData());
     std::printf("%-30s %9s %9s %9s %8s %11s\n", "state", "wakes/s", "all thr.", "passes/s", "CPU %", "repaints/s");
 
-    {
-        QWidget bare;
-        bare.resize(400, 300);
-        bare.show();
-        print("bare Qt window (floor)", measure(bare, o.seconds));
-    }
-
-    RunningTable t(o.seed);
-    Main& m = t.table.m();
+    auto t = std::make_unique<RunningTable>(o.seed);
+    Main& m = t->table.m();
     // Each state is reached with the human's seat acting, then left to
     // settle without it (the human's turn first shows its suggestion).
     struct State {
@@ -196,19 +190,28 @@ int main(int argc, char** argv) {
     };
     const auto always = [] { return true; };
     const State states[] = {
-        {"human's bid", [&] { return t.human.bidButtonsShown(); }, always},
+        {"human's bid", [&] { return t->human.bidButtonsShown(); }, always},
         {"go-on prompt blinking", [&] { return m.Timer1.Tag == "WAIT_KOR"; }, always},
         {"human's card", [&] { return m.Hand[0].HandAktivitat() == 1; }, [&] { return m.Timer1.Tag.empty(); }},
         {"deal end, score animation", [&] { return m.Timer3.Tag == "ANIMATE"; }, always},
     };
     for (const State& s : states) {
-        if (!t.playUntil(s.reached) || !t.playUntil(s.settled, false)) {
+        if (!t->playUntil(s.reached) || !t->playUntil(s.settled, false)) {
             std::printf("%-30s not reached\n", s.name);
             continue;
         }
-        print(s.name, t.measureWaiting(o.seconds));
+        print(s.name, t->measureWaiting(o.seconds));
     }
-    const int boxes = t.table.dialogs.CountOf("MsgBox");
+    const int boxes = t->table.dialogs.CountOf("MsgBox");
+    t.reset();
+
+    // The floor last, when the process has long settled as it has for the
+    // states before.
+    QWidget bare;
+    bare.resize(400, 300);
+    bare.show();
+    print("bare Qt window (floor)", measure(bare, o.seconds));
+
     if (boxes > 0) std::printf("%d message boxes were shown: the shipped files were not found\n", boxes);
     return boxes > 0 ? 1 : 0;
 }
