@@ -361,16 +361,17 @@ TEST_F(SchedulerDriverIdleTest, TheViewIsLookedAtOnlyAfterAWakeThatRanATick) {
     }
     EXPECT_EQ(steps, 0) << "input woke the driver, and no tick ran";
 
+    // A late wake may run more than one tick: the loop ends after it.
     QEventLoop loop;
     timer.OnTimer = [&] {
-        if (++ticks == 3) loop.quit();
+        if (++ticks >= 3) loop.quit();
     };
     timer.SetInterval(10);
     timer.Tag = "go";
     RunLoop(loop);
-    ASSERT_EQ(ticks, 3);
+    ASSERT_GE(ticks, 3);
     EXPECT_GE(steps, 1);
-    EXPECT_LE(steps, ticks);
+    EXPECT_LE(steps, ticks) << "once per wake that ran a tick";
 }
 
 }  // namespace
