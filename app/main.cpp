@@ -12,22 +12,6 @@
 #include "QtTranslations.h"
 #include "SchedulerDriver.h"
 
-namespace {
-
-// The view looks for changes after a step in which some timer ticked: the
-// game's steps change controls without telling anyone.
-void markTicks(Main& main, bool& ticked) {
-    for (forms::Timer* t : {&main.Timer1, &main.Timer2, &main.Timer3, &main.TimerAD}) {
-        auto inner = t->OnTimer;
-        t->OnTimer = [inner, &ticked] {
-            if (inner) inner();
-            ticked = true;
-        };
-    }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     IgnoreFileSizeSignal();
     QApplication app(argc, argv);
@@ -42,13 +26,9 @@ int main(int argc, char** argv) {
     FormView view(main.form);
     dialogs.SetParent(&view);
 
-    bool ticked = false;
-    markTicks(main, ticked);
-    SchedulerDriver driver(main.scheduler, [&] {
-        if (!ticked) return;
-        ticked = false;
-        view.ShowChanges();
-    });
+    // The game's steps change controls without telling anyone: the view
+    // looks for changes after each wake in which a tick ran.
+    SchedulerDriver driver(main.scheduler, [&view] { view.ShowChanges(); });
 
     // A close asked for by a handler (the exit button) happens once that
     // handler has returned; the window's own close runs the unload.

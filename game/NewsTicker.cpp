@@ -63,7 +63,7 @@ void Main::TimerAD_Timer() {
         StopTicker();
         return;
     }
-    long long t = static_cast<long long>(Val(TimerAD.Tag));
+    long long t = static_cast<long long>(Val(TimerAD.Tag.str()));
     const bool scrollingIn = t > 0;
     --t;
     TimerAD.Tag = StrNum(t);

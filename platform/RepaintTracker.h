@@ -1,7 +1,8 @@
 #pragma once
 // Remembers how each control of a form looked when a view last showed it,
 // so the view repaints only what changed since: the game's steps change
-// controls by setting their fields, and most ticks change nothing at all.
+// controls by setting their fields, and many steps only move a timer's word
+// on and change no control at all.
 
 #include <QRect>
 #include <QRegion>

@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <limits>
 
 #include "Timers.h"
 
@@ -33,12 +34,17 @@ void SchedulerDriver::stop() {
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
 }
 
-std::int64_t SchedulerDriver::ClampedStep(std::int64_t elapsedMs) { return std::clamp<std::int64_t>(elapsedMs, 0, MaxStepMs); }
+int SchedulerDriver::PlannedWaitMs() const { return wake_.isActive() ? wake_.interval() : NoWake; }
+
+std::int64_t SchedulerDriver::ClampedStep(std::int64_t elapsedMs, std::int64_t plannedMs) {
+    if (plannedMs < 0) return std::max<std::int64_t>(elapsedMs, 0);
+    return std::clamp<std::int64_t>(elapsedMs, 0, plannedMs + MaxStepMs);
+}
 
 int SchedulerDriver::WaitMs(std::int64_t toNextTick, bool paused) {
     if (paused) return PollMs;
-    if (toNextTick < 0) return MaxWaitMs;
-    return static_cast<int>(std::min<std::int64_t>(toNextTick, MaxWaitMs));
+    if (toNextTick < 0) return NoWake;
+    return static_cast<int>(std::min<std::int64_t>(toNextTick, std::numeric_limits<int>::max()));
 }
 
 bool SchedulerDriver::eventFilter(QObject* watched, QEvent* e) {
@@ -56,17 +62,25 @@ bool SchedulerDriver::eventFilter(QObject* watched, QEvent* e) {
 
 // Outside a step the clock lags behind by the time since the last one: it
 // catches up first, without running a tick, so that the countdown about to
-// start counts from now and the pause about to begin or end drops only its
-// own time. The wake is planned again as soon as the code that made the
-// change is back in an event loop.
+// start counts from now, the ticks passed by are those of the tag about to
+// change, and the pause about to begin or end drops only its own time. The
+// wake is planned again as soon as the code that made the change is back in
+// an event loop.
 void SchedulerDriver::timingChanging() {
     if (!running_ || inStep_) return;
-    scheduler_.CatchUp(ClampedStep(clock_.restart()));
+    const std::int64_t caught = ClampedStep(clock_.restart(), planned_);
+    scheduler_.CatchUp(caught);
+    if (planned_ >= 0) planned_ = std::max<std::int64_t>(planned_ - caught, 0);
     wake_.start(0);
 }
 
 void SchedulerDriver::planNext() {
-    if (running_) wake_.start(WaitMs(scheduler_.TimeToNextTick(), scheduler_.Paused()));
+    if (!running_) return;
+    planned_ = WaitMs(scheduler_.TimeToNextActingTick(), scheduler_.Paused());
+    if (planned_ == NoWake)
+        wake_.stop();
+    else
+        wake_.start(static_cast<int>(planned_));
 }
 
 void SchedulerDriver::step() {
@@ -83,8 +97,8 @@ void SchedulerDriver::step() {
     }
     inStep_ = true;
     wake_.start(PollMs);  // keeps dropping the time of a dialog this step opens
-    scheduler_.Advance(ClampedStep(elapsed));
+    const int ticks = scheduler_.Advance(ClampedStep(elapsed, planned_));
     inStep_ = false;
-    if (afterStep_) afterStep_();
+    if (ticks > 0 && afterStep_) afterStep_();
     planNext();
 }

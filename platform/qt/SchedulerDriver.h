@@ -1,15 +1,17 @@
 #pragma once
 // Runs a timer scheduler on Qt's event loop with real elapsed time. It
-// sleeps until the next tick falls due (at most MaxWaitMs), so a game that
-// waits for the player costs next to nothing. It brings the clock up to date
-// before any input, and whenever a timer starts counting or a pause begins
-// or ends outside a tick (in a click's handler, after a dialog's answer, in a
-// queued call), and then plans its wake again: a timer counts from the moment
-// it was started and ticks on time, one tick per wake. A wake that comes late
-// (a slow step, a suspended machine) moves the clock on by at most MaxStepMs,
-// so the dealing timer and every slower one never fire in a burst; nothing
-// ticks while the scheduler is paused, and a tick that opens a dialog never
-// runs the scheduler again from inside itself.
+// sleeps until the next tick that acts on its timer's tag falls due, and
+// not at all while no tick would act, so a game that waits for the player
+// costs nothing. It brings the clock up to date before any input, and
+// whenever a timer starts counting, a tag changes or a pause begins or ends
+// outside a tick (in a click's handler, after a dialog's answer, in a queued
+// call), and then plans its wake again: a timer counts from the moment it was
+// started and ticks on time, one tick per wake. A wake that comes late (a
+// slow step, a suspended machine) moves the clock on by at most MaxStepMs
+// past the planned wake, so the dealing timer and every slower one never
+// fire in a burst; nothing ticks while the scheduler is paused, and a tick
+// that opens a dialog never runs the scheduler again from inside itself.
+// afterStep runs after each wake in which a tick ran.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -26,20 +28,26 @@ class SchedulerDriver : public QObject {
     Q_OBJECT
 public:
     static constexpr int PollMs = 10;  // while paused: the time a dialog stands open is dropped
-    static constexpr int MaxWaitMs = 90;
     static constexpr std::int64_t MaxStepMs = 100;
+    static constexpr int NoWake = -1;
 
     SchedulerDriver(forms::TimerScheduler& scheduler, std::function<void()> afterStep, QObject* parent = nullptr);
     ~SchedulerDriver() override;
     void start();
     void stop();
     bool running() const { return running_; }
+    // The sleep planned now, or NoWake when only input or a change can wake
+    // the driver.
+    int PlannedWaitMs() const;
 
-    // The clock step for a measured gap: negative gaps count as none, long
-    // ones are cut to MaxStepMs.
-    static std::int64_t ClampedStep(std::int64_t elapsedMs);
+    // The clock step for a measured gap after a wake planned plannedMs ahead
+    // (NoWake: none was planned, so no tick acted meanwhile): negative gaps
+    // count as none, and a gap that overran the plan by more than MaxStepMs
+    // is cut there.
+    static std::int64_t ClampedStep(std::int64_t elapsedMs, std::int64_t plannedMs = 0);
     // How long to sleep before the next step, given the time to the next
-    // tick (-1: no timer enabled) and whether the scheduler is paused.
+    // tick that acts (-1: none) and whether the scheduler is paused; NoWake
+    // when nothing is left to run.
     static int WaitMs(std::int64_t toNextTick, bool paused);
 
 protected:
@@ -53,6 +61,7 @@ private:
     std::function<void()> afterStep_;
     QTimer wake_;
     QElapsedTimer clock_;
+    std::int64_t planned_ = NoWake;  // the wake planned, from the clock's last restart
     bool inStep_ = false;
     bool running_ = false;
 };

@@ -1,8 +1,9 @@
 // The clock steps and sleeps of the driver that runs the game's timers on
 // Qt's event loop, and the real driver on the loop: timers started by a
 // click, by other code outside a tick and after a dialog tick on time and one
-// at a time, input finds the clock up to date, and a tick never runs inside
-// another.
+// at a time, input finds the clock up to date, a tick never runs inside
+// another, no wake is planned while no tick would act, and the view is
+// looked at only after a wake that ran a tick.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -29,16 +30,29 @@
 
 namespace {
 
+// A wake may come late, but the clock moves on by at most MaxStepMs past
+// the planned wake; a gap no wake was planned for held no tick that acts,
+// and counts in full, so the timers keep their beat.
 TEST(SchedulerDriverTest, GapsAreCutSoTimersNeverFireInABurst) {
     struct Case {
-        std::int64_t elapsed, step;
+        std::int64_t elapsed, planned, step;
     };
-    const Case cases[] = {{-5, 0}, {0, 0}, {10, 10}, {100, 100}, {5000, SchedulerDriver::MaxStepMs}};
-    for (const Case& c : cases) EXPECT_EQ(SchedulerDriver::ClampedStep(c.elapsed), c.step) << c.elapsed;
+    const Case cases[] = {{-5, 0, 0},
+                          {0, 0, 0},
+                          {10, 0, 10},
+                          {100, 0, 100},
+                          {5000, 0, SchedulerDriver::MaxStepMs},
+                          {1250, 1200, 1250},
+                          {5000, 1200, 1200 + SchedulerDriver::MaxStepMs},
+                          {-5, SchedulerDriver::NoWake, 0},
+                          {3'600'000, SchedulerDriver::NoWake, 3'600'000}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SchedulerDriver::ClampedStep(c.elapsed, c.planned), c.step) << c.elapsed << " planned " << c.planned;
+    EXPECT_EQ(SchedulerDriver::ClampedStep(5000), SchedulerDriver::MaxStepMs);
     EXPECT_LT(SchedulerDriver::MaxStepMs, 180) << "shorter than the dealing timer";
 }
 
-TEST(SchedulerDriverTest, SleepsUntilTheNextTickButNotLong) {
+TEST(SchedulerDriverTest, SleepsUntilTheNextTickThatActs) {
     struct Case {
         std::int64_t toNext;
         bool paused;
@@ -46,11 +60,12 @@ TEST(SchedulerDriverTest, SleepsUntilTheNextTickButNotLong) {
     };
     const Case cases[] = {{0, false, 0},
                           {25, false, 25},
-                          {180, false, SchedulerDriver::MaxWaitMs},
-                          {-1, false, SchedulerDriver::MaxWaitMs},
-                          {500, true, SchedulerDriver::PollMs}};
+                          {180, false, 180},
+                          {1200, false, 1200},
+                          {-1, false, SchedulerDriver::NoWake},
+                          {500, true, SchedulerDriver::PollMs},
+                          {-1, true, SchedulerDriver::PollMs}};
     for (const Case& c : cases) EXPECT_EQ(SchedulerDriver::WaitMs(c.toNext, c.paused), c.wait) << c.toNext;
-    EXPECT_LT(SchedulerDriver::MaxWaitMs, SchedulerDriver::MaxStepMs) << "a planned sleep is never cut short";
 }
 
 // A widget whose input runs a handler, as the table's pictures do.
@@ -284,6 +299,79 @@ TEST_F(SchedulerDriverLoopTest, NoTickRunsInsideATick) {
     EXPECT_GE(otherTicks, 1) << "the timer the dialog's click started runs once the tick is over";
     ASSERT_EQ(openerSteps.size(), 3u);
     EXPECT_NE(openerSteps[1], openerSteps[2]) << "no burst after the dialog";
+}
+
+// Runs what the event loop has due now, without waiting for anything,
+// until cond holds; false when it never did.
+bool RunPendingUntil(const std::function<bool()>& cond) {
+    for (int i = 0; i < 1000 && !cond(); ++i) QCoreApplication::processEvents();
+    return cond();
+}
+
+// A timer that acts on one word only, as the game's timers do, with a long
+// interval: while its tag is another word nothing is left to run.
+struct SchedulerDriverIdleTest : SchedulerDriverLoopTest {
+    static constexpr int LongMs = 60'000;
+    forms::Timer timer{scheduler, LongMs, true};
+    int ticks = 0;
+    void SetUp() override {
+        timer.ActsOn = [](const std::string& tag) { return tag == "go"; };
+        timer.OnTimer = [this] { ++ticks; };
+        SchedulerDriverLoopTest::SetUp();
+    }
+};
+
+TEST_F(SchedulerDriverIdleTest, NoWakeIsPlannedWhileNoTickWouldActAndATagChangePlansOne) {
+    EXPECT_EQ(driver.PlannedWaitMs(), SchedulerDriver::NoWake);
+    struct Case {
+        const char* name;
+        std::function<void(const char*)> setTag;
+    };
+    const Case cases[] = {
+        {"in a click's handler",
+         [this](const char* tag) {
+             target.OnInput = [this, tag] { timer.Tag = tag; };
+             const std::unique_ptr<QEvent> e = MouseEvent(QEvent::MouseButtonPress);
+             QCoreApplication::sendEvent(&target, e.get());
+             target.OnInput = nullptr;
+         }},
+        {"in a call queued on the loop", [this](const char* tag) {
+             QTimer::singleShot(0, &target, [this, tag] { timer.Tag = tag; });
+             RunPendingUntil([this, tag] { return timer.Tag == tag; });
+         }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setTag("go");
+        ASSERT_TRUE(RunPendingUntil([this] { return driver.PlannedWaitMs() > 0; })) << driver.PlannedWaitMs();
+        EXPECT_LE(driver.PlannedWaitMs(), LongMs) << "the tick the tag makes act";
+        c.setTag("");
+        EXPECT_TRUE(RunPendingUntil([this] { return driver.PlannedWaitMs() == SchedulerDriver::NoWake; }))
+            << driver.PlannedWaitMs();
+    }
+    EXPECT_EQ(ticks, 0);
+}
+
+// Looking at the view costs the look of every control: after a wake that
+// ran no tick, nothing can have changed.
+TEST_F(SchedulerDriverIdleTest, TheViewIsLookedAtOnlyAfterAWakeThatRanATick) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress}) {
+        const std::unique_ptr<QEvent> e = MouseEvent(type);
+        QCoreApplication::sendEvent(&target, e.get());
+        RunPendingUntil([] { return false; });
+    }
+    EXPECT_EQ(steps, 0) << "input woke the driver, and no tick ran";
+
+    // A late wake may run more than one tick: the loop ends after it.
+    QEventLoop loop;
+    timer.OnTimer = [&] {
+        if (++ticks >= 3) loop.quit();
+    };
+    timer.SetInterval(10);
+    timer.Tag = "go";
+    RunLoop(loop);
+    ASSERT_GE(ticks, 3);
+    EXPECT_GE(steps, 1);
+    EXPECT_LE(steps, ticks) << "once per wake that ran a tick";
 }
 
 }  // namespace
