@@ -29,7 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +37,7 @@
 #include "SchedulerDriver.h"
 #include "TableDriver.h"
 #include "TestTable.h"
+#include "WaitingStates.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ Figures measure(QWidget& window, int seconds) {
 }
 
 void print(const char* state, const Figures& f) {
-    std::printf("%-30s %9.2f %9.2f %9.2f %8.3f %11.2f\n", state, f.wakesPerSecond, f.processWakesPerSecond,
+    std::printf("%-38s %9.2f %9.2f %9.2f %8.3f %11.2f\n", state, f.wakesPerSecond, f.processWakesPerSecond,
                 f.loopPassesPerSecond, f.cpuPercent, f.repaintsPerSecond);
     std::fflush(stdout);
 }
@@ -124,19 +124,6 @@ struct RunningTable {
           driver(table.m().scheduler, [this] { view.ShowChanges(); }) {
         table.m().Form_Load();
         view.show();
-    }
-
-    // Plays on in virtual time, the human's seat taking its suggestions
-    // when humanActs, until the state is reached; false when it was not
-    // within an hour.
-    bool playUntil(const std::function<bool()>& reached, bool humanActs = true) {
-        Main& m = table.m();
-        for (std::int64_t t = 0; t < 60 * 60 * 1000; t += 100) {
-            if (reached()) return true;
-            if (humanActs) human.act();
-            m.scheduler.Advance(100);
-        }
-        return reached();
     }
 
     Figures measureWaiting(int seconds) {
@@ -177,27 +164,12 @@ int main(int argc, char** argv) {
     auto app = MakeHeadlessApp(argc, argv);
     std::printf("%d s per state, seed %llu, platform %s\n", o.seconds, static_cast<unsigned long long>(o.seed),
                 qgetenv("QT_QPA_PLATFORM").constData());
-    std::printf("%-30s %9s %9s %9s %8s %11s\n", "state", "wakes/s", "all thr.", "passes/s", "CPU %", "repaints/s");
+    std::printf("%-38s %9s %9s %9s %8s %11s\n", "state", "wakes/s", "all thr.", "passes/s", "CPU %", "repaints/s");
 
     auto t = std::make_unique<RunningTable>(o.seed);
-    Main& m = t->table.m();
-    // Each state is reached with the human's seat acting, then left to
-    // settle without it (the human's turn first shows its suggestion).
-    struct State {
-        const char* name;
-        std::function<bool()> reached;
-        std::function<bool()> settled;
-    };
-    const auto always = [] { return true; };
-    const State states[] = {
-        {"human's bid", [&] { return t->human.bidButtonsShown(); }, always},
-        {"go-on prompt blinking", [&] { return m.Timer1.Tag == "WAIT_KOR"; }, always},
-        {"human's card", [&] { return m.Hand[0].HandAktivitat() == 1; }, [&] { return m.Timer1.Tag.empty(); }},
-        {"deal end, score animation", [&] { return m.Timer3.Tag == "ANIMATE"; }, always},
-    };
-    for (const State& s : states) {
-        if (!t->playUntil(s.reached) || !t->playUntil(s.settled, false)) {
-            std::printf("%-30s not reached\n", s.name);
+    for (const WaitingState& s : WaitingStatesOfADeal(t->table.m(), t->human)) {
+        if (!ReachWaitingState(t->human, s)) {
+            std::printf("%-38s not reached\n", s.name);
             continue;
         }
         print(s.name, t->measureWaiting(o.seconds));

@@ -4,53 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "TableDriver.h"
 #include "TestTable.h"
+#include "WaitingStates.h"
 
 namespace {
 
 constexpr std::uint64_t kSeed = 1;
 
-// Plays on in virtual time, the human's seat taking its suggestions when
-// humanActs, until reached holds; false when it did not within an hour.
-bool PlayUntil(Main& m, TableDriver& human, const std::function<bool()>& reached, bool humanActs = true) {
-    for (std::int64_t t = 0; t < 60 * 60 * 1000; t += 100) {
-        if (reached()) return true;
-        if (humanActs) human.act();
-        m.scheduler.Advance(100);
-    }
-    return reached();
-}
-
-// The waits of one deal, in the order they come: each is reached with the
-// human's seat acting, then left to settle without it (the human's turn
-// first shows its suggestion).
+// The waits of one deal, in the order they come.
 TEST(WaitingForThePlayer, NothingIsLeftToRunUnlessSomethingMovesAndThenOneTickPerStep) {
     TestTable t(kSeed);
     Main& m = t.m();
     m.form.Unseen = true;
     m.Form_Load();
     TableDriver human(m);
-    const auto always = [] { return true; };
-    struct Case {
-        const char* name;
-        std::function<bool()> reached, settled;
-        std::int64_t stepMs;  // 0: nothing moves
-    };
-    const Case cases[] = {
-        {"the human's bid", [&] { return human.bidButtonsShown(); }, always, 0},
-        {"the blinking go-on prompt", [&] { return m.Timer1.Tag == "WAIT_KOR"; }, always, 800},
-        {"the human's card", [&] { return m.Hand[0].HandAktivitat() == 1; }, [&] { return m.Timer1.Tag.empty(); },
-         0},
-        {"the score animation at the deal's end", [&] { return m.Timer3.Tag == "ANIMATE"; }, always, 1200},
-    };
-    for (const Case& c : cases) {
+    for (const WaitingState& c : WaitingStatesOfADeal(m, human)) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(PlayUntil(m, human, c.reached) && PlayUntil(m, human, c.settled, false));
+        ASSERT_TRUE(ReachWaitingState(human, c));
         const std::string tag1 = m.Timer1.Tag, tag3 = m.Timer3.Tag;
         const std::int64_t next = m.scheduler.TimeToNextActingTick();
         if (c.stepMs == 0) {

@@ -99,12 +99,13 @@ public:
     }
 
     // Runs the game for up to maxMs of virtual time, acting for the human
-    // every 100 ms; stops early when done() says so.
+    // every 100 ms unless humanActs is false; stops early when done() says
+    // so.
     template <typename Done>
-    bool runUntil(Done done, std::int64_t maxMs) {
+    bool runUntil(Done done, std::int64_t maxMs, bool humanActs = true) {
         for (std::int64_t t = 0; t < maxMs; t += 100) {
             if (done()) return true;
-            act();
+            if (humanActs) act();
             m_.scheduler.Advance(100);
         }
         return done();
