@@ -8,36 +8,25 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <map>
 #include <sstream>
 #include <string_view>
-#include <thread>
 #include <utility>
+
+#include "FolderLock.h"
 
 namespace settings {
 
 namespace {
 using Records = std::map<std::pair<std::string, std::string>, std::string>;
-using Clock = std::chrono::steady_clock;
 
-// A write holds the lock for a few milliseconds; a holder that keeps it
-// for this long is stopped or hung, not writing.
-constexpr auto kLockWait = std::chrono::milliseconds(200);
-// How often a waiter looks whether the lock is free.
-constexpr auto kLockPoll = std::chrono::microseconds(100);
-// How long a program that has just let go of the lock keeps off it: long
-// enough for a waiter looking every kLockPoll to find it free.
-constexpr auto kTurn = 4 * kLockPoll;
 // How often a write reads and changes its file again when a write that did
 // not wait for the lock replaced the file meanwhile.
 constexpr int kAttempts = 5;
@@ -54,69 +43,12 @@ std::function<void()>& pauseBeforeReplacing() {
     return pause;
 }
 
+std::function<void(LockTaken)>& lockAccount() {
+    static std::function<void(LockTaken)> account;
+    return account;
+}
+
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// The lock a write holds while it reads, changes and writes a scope file: a
-// kernel lock (flock) on the settings folder itself. No file is made for
-// it, so none is left beside the settings, and nothing put at a name (a
-// folder, a link, a pipe, another user's file) can keep a write from it.
-// The kernel lets go of it when its holder ends, however it ends, so no
-// lock is ever stale. The lock file of older versions (".<file>.lumra-lock")
-// is no longer used and left alone, as is whatever else is at that name.
-// What each state of the lock costs a write:
-//  - free: the write takes it at once;
-//  - held by a copy that is writing: the write waits for it, a few
-//    milliseconds. A copy that writes without a pause would take the lock
-//    again each time before a waiter looks, so one that let go of it keeps
-//    off it for kTurn, and waiters get their turns;
-//  - held past kLockWait (a copy stopped or hung in the middle of its
-//    write, or any program that may read the folder and holds it): each
-//    write waits that long, then goes ahead without the lock, as a single
-//    program's would. Holding back would lose this write and every later
-//    one for as long as the holder stays stopped, and nothing can tell a
-//    stopped copy from a slow one to take its lock from it. save()'s check
-//    keeps these writes and the holder's from covering one another (see
-//    there);
-//  - not to be had (a folder the game may not read, a file system without
-//    such locks): the write goes ahead without it at once, and two copies
-//    writing at the same moment then have save()'s check only.
-class FolderLock {
-public:
-    explicit FolderLock(const QByteArray& folder)
-        : fd_(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_ >= 0 && !take()) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
-    ~FolderLock() {
-        if (fd_ < 0) return;
-        ::flock(fd_, LOCK_UN);
-        ::close(fd_);
-        lastLetGo() = Clock::now().time_since_epoch().count();
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    // When this program (any of its threads) last let go of the lock.
-    static std::atomic<Clock::rep>& lastLetGo() {
-        static std::atomic<Clock::rep> at{0};
-        return at;
-    }
-    bool take() const {
-        const auto sinceLetGo = Clock::now() - Clock::time_point(Clock::duration(lastLetGo().load()));
-        if (sinceLetGo < kTurn) std::this_thread::sleep_for(kTurn - sinceLetGo);
-        const Clock::time_point deadline = Clock::now() + kLockWait;
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || Clock::now() >= deadline) return false;
-            std::this_thread::sleep_for(kLockPoll);
-        }
-        return true;
-    }
-
-    int fd_;
-};
 
 std::string envOr(const char* name) {
     const char* v = std::getenv(name);
@@ -302,11 +234,13 @@ void clearStaleTemporaries(const QString& target, time_t now) {
 // folder is synced, a power cut can bring the old file back whole (a win just
 // counted would be lost). Once this returns true, the new text, or a newer
 // one another writer put in place since, is what the name holds after any
-// crash. A file system that cannot sync a folder (EINVAL) keeps the rename
-// as well as it can; that is no failure of the write.
+// crash. A file system that cannot sync a folder (EINVAL), or a folder the
+// player lets the game write but not read (it cannot be opened to be
+// synced), keeps the rename as well as it can; that is no failure of the
+// write, which every reader already finds.
 bool syncFolder(const QString& folder) {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return errno == EACCES;
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
     return synced;
@@ -319,8 +253,8 @@ enum class Saved { Yes, Failed, Overtaken };
 // disk, and only then is the file at the name checked to be still the one
 // load() read and the new file renamed over it. A write that went ahead
 // without the lock may have put a newer file in place since this one was
-// read (or this writer was stopped or slow in its write, a slow disk's
-// sync, while writes went ahead without it): the text is then not written,
+// read (or this writer was stopped or hung in its write while writes went
+// around it): the text is then not written,
 // so that no value written meanwhile is lost, and the caller reads the file
 // again. What can still be lost is a write that puts its file in place
 // while this writer is between that check and the rename, as no call
@@ -390,6 +324,7 @@ bool updateLocked(const std::string& path, const std::string& section, const std
     // Another running copy of the game may write the same file: reading,
     // changing and writing it under one lock keeps each other's values.
     const FolderLock lock(QFile::encodeName(folder));
+    if (const auto& account = lockAccount()) account(lock.taken());
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         QFile f(QString::fromStdString(path));
         Records r;
@@ -416,12 +351,14 @@ bool Update(bool localScope, const std::string& section, const std::string& name
     QString renamedIn;
     if (!updateLocked(path, section, name, change, renamedIn)) return false;
     // The folder is synced once the lock is let go, so that a busy disk's
-    // slow sync holds up no other writer. A failed sync fails the write,
-    // though every reader already finds the new text.
+    // slow sync holds up no other writer. A sync that fails (an error of the
+    // disk) fails the write, though every reader already finds the new text.
     return renamedIn.isEmpty() || syncFolder(renamedIn);
 }
 
 void SetPauseBeforeReplacingForTests(std::function<void()> pause) { pauseBeforeReplacing() = std::move(pause); }
+
+void SetLockAccountForTests(std::function<void(LockTaken)> account) { lockAccount() = std::move(account); }
 
 bool Write(bool localScope, const std::string& section, const std::string& name, const std::string& value) {
     return Update(localScope, section, name, [&](const std::optional<std::string>&) { return value; });

@@ -8,9 +8,11 @@
 // or digits, which is renamed over it, and the folder is synced after the
 // rename, so a finished write survives a power cut), and each one reads,
 // changes and writes its file under a kernel lock on the settings folder,
-// so two programs writing at once keep each other's values. A lock the game
-// cannot take holds a write up for a moment at most (SettingsStore.cpp
-// tells which). A damaged or unreadable file reads as missing values.
+// so two programs writing at once keep each other's values. A write waits
+// for a copy of the game that holds the lock for as long as that copy runs,
+// and goes around a holder that is stopped, hung or another user's
+// (FolderLock.cpp tells what each costs). A damaged or unreadable file
+// reads as missing values.
 //
 // The settings folder is $LUMRA_SETTINGS_DIR when set (tests use it), else
 // "Lumra Quest" in the user's configuration folder ($XDG_CONFIG_HOME or
@@ -21,6 +23,8 @@
 #include <optional>
 #include <string>
 
+#include "FolderLock.h"
+
 namespace settings {
 
 // The empty text when there is no folder for the settings.
@@ -30,7 +34,8 @@ std::string SettingsFolder();
 std::string ScopeFile(bool localScope);
 
 std::optional<std::string> Read(bool localScope, const std::string& section, const std::string& name);
-// False when the value could not be written (the caller stays silent).
+// False when the value could not be written, or its rename not put on disk
+// (a failed sync of the folder); the caller stays silent.
 bool Write(bool localScope, const std::string& section, const std::string& name, const std::string& value);
 
 // What a value becomes, from what Read would give for it; nothing leaves it
@@ -41,7 +46,7 @@ using Change = std::function<std::optional<std::string>(const std::optional<std:
 // programs at once keeps both bumps). change() is called at least once,
 // also when there is nowhere to write, and again should another program
 // have replaced the file meanwhile; the last call's answer is the one
-// written. False when it could not be written.
+// written. False as for Write.
 bool Update(bool localScope, const std::string& section, const std::string& name, const Change& change);
 
 // For tests only; the game never sets it. Called in every write once the
@@ -50,6 +55,9 @@ bool Update(bool localScope, const std::string& section, const std::string& name
 // test can stop or slow a write where that costs other writers most. An
 // empty function clears it.
 void SetPauseBeforeReplacingForTests(std::function<void()> pause);
+// For tests only: called in every write that has a folder, once it has
+// come by the lock (or gone around it), with how it did.
+void SetLockAccountForTests(std::function<void(LockTaken)> account);
 
 // The escaping used in the files, exposed for tests: backslash, CR, LF,
 // "=", "[", "]" and ";" are written as escapes so a value may hold any

@@ -10,6 +10,9 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -19,10 +22,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,6 +36,11 @@
 #include "ChildProcesses.h"
 #include "SettingsStore.h"
 #include "TempSettings.h"
+
+namespace settings {
+// Failures name how a write came by the lock.
+void PrintTo(LockTaken taken, std::ostream* os) { *os << NameOf(taken); }
+}  // namespace settings
 
 namespace {
 
@@ -125,18 +135,20 @@ TEST(SettingsStoreWriters, TwoProgramsWritingAtOnceKeepEachOthersValues) {
         for (int p = 0; p < kPrograms; ++p)
             children.push_back(startChild([&, p] {
                 line.wait();
-                int failed = 0;
+                int failed = 0, around = 0;
+                settings::SetLockAccountForTests([&](settings::LockTaken t) { around += !settings::HeldTheLock(t); });
                 for (int round = 1; round <= kRounds; ++round) {
                     const std::string value = " " + std::to_string(round);
                     failed += !settings::Write(false, "Statistic", nameOf(p, round), value);
                     failed += !settings::Write(false, "Statistic", countOf(p), value);
                     usleep(pause);
                 }
-                return failed == 0 ? 0 : 1;
+                return (failed == 0 ? 0 : 1) | (around == 0 ? 0 : 2);
             }));
         line.release();
     }
-    for (pid_t child : children) EXPECT_EQ(waitChild(child), 0) << "every write went through";
+    for (pid_t child : children)
+        EXPECT_EQ(waitChild(child), 0) << "1: a write failed; 2: a write went ahead without the lock";
     for (int p = 0; p < kPrograms; ++p) {
         EXPECT_EQ(settings::Read(false, "Statistic", countOf(p)), " " + std::to_string(kRounds)) << countOf(p);
         for (int round = 1; round <= kRounds; ++round)
@@ -202,11 +214,12 @@ TEST(SettingsStoreWriters, AWriterKilledAtAnyMomentLeavesAWholeFileAndNoLockInTh
         const auto counter = settings::Read(false, "Statistic", "Counter");
         ASSERT_TRUE(counter.has_value()) << "round " << round;
         EXPECT_EQ(counter->find_first_not_of(" 0123456789"), std::string::npos) << *counter;
-        // The killed writer's lock does not hold up the next write.
-        QElapsedTimer took;
-        took.start();
+        // The killed writer's lock went with it: the next write has it at once.
+        std::optional<settings::LockTaken> taken;
+        settings::SetLockAccountForTests([&](settings::LockTaken t) { taken = t; });
         ASSERT_TRUE(settings::Write(false, "Statistic", "Counter", " 0")) << "round " << round;
-        EXPECT_LT(took.elapsed(), 1000) << "round " << round;
+        settings::SetLockAccountForTests(nullptr);
+        EXPECT_EQ(taken, settings::LockTaken::AtOnce) << "round " << round;
     }
     QStringList leftOver = folderEntries(tmp);
     leftOver.removeOne("user.ini");
@@ -223,13 +236,50 @@ TEST(SettingsStoreWriters, AWriterKilledAtAnyMomentLeavesAWholeFileAndNoLockInTh
 
 namespace {
 
+// Tells a child to go on: the child waits in its own code for the byte.
+class GoSignal {
+public:
+    GoSignal() { EXPECT_EQ(pipe(fds_), 0); }
+    ~GoSignal() {
+        for (int fd : fds_)
+            if (fd >= 0) close(fd);
+    }
+    GoSignal(const GoSignal&) = delete;
+    GoSignal& operator=(const GoSignal&) = delete;
+    void give() {
+        if (fds_[1] >= 0) (void)!write(fds_[1], "g", 1);
+    }
+    // In the child.
+    void await() {
+        char c = 0;
+        while (read(fds_[0], &c, 1) < 0) {
+        }
+    }
+
+private:
+    int fds_[2] = {-1, -1};
+};
+
+// Until it ends, a write that finds the lock held gives the signal as it
+// starts to wait.
+class GoOnceAWriteWaits {
+public:
+    explicit GoOnceAWriteWaits(GoSignal& go) {
+        settings::SetLockWaitStartsForTests([&go] { go.give(); });
+    }
+    ~GoOnceAWriteWaits() { settings::SetLockWaitStartsForTests(nullptr); }
+    GoOnceAWriteWaits(const GoOnceAWriteWaits&) = delete;
+    GoOnceAWriteWaits& operator=(const GoOnceAWriteWaits&) = delete;
+};
+
 // A copy of the game caught in the middle of its write, through the store's
 // own code: change() runs under the lock, after the file was read and
 // before the new one is put in place. There the copy tells the test, then
-// finishes after a while, stops, or dies holding the lock.
+// holds the lock until a write waits for it, stops, dies holding the lock,
+// or hangs there (running) until it is killed.
 class CopyInTheMiddleOfAWrite {
 public:
-    enum class Then { FinishesAfter50Ms, Stops, Dies };
+    enum class Then { LetsGoOnceAWriteWaits, Stops, Dies, Hangs };
     explicit CopyInTheMiddleOfAWrite(Then then) : then_(then) {
         int fds[2];
         EXPECT_EQ(pipe(fds), 0);
@@ -242,7 +292,8 @@ public:
                     (void)!write(fds[1], &c, 1);
                     if (then_ == Then::Dies) _exit(0);
                     if (then_ == Then::Stops) raise(SIGSTOP);
-                    if (then_ == Then::FinishesAfter50Ms) usleep(50000);
+                    if (then_ == Then::LetsGoOnceAWriteWaits) go_.await();
+                    while (then_ == Then::Hangs) pause();
                 }
                 return std::optional<std::string>(" held");
             });
@@ -261,34 +312,86 @@ public:
             EXPECT_EQ(waitChild(pid_), 0);
         }
     }
-    // Lets a stopped copy go on; true once the copy finished its write.
+    ~CopyInTheMiddleOfAWrite() {
+        if (then_ == Then::Hangs && pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitChild(pid_);
+        }
+    }
+    // The signal a copy that lets go once a write waits is given then.
+    GoSignal& go() { return go_; }
+    // Lets a stopped copy go on; true once the copy finished its write (a
+    // hung one is killed).
     bool finish() {
         if (then_ == Then::Dies) return true;
         if (then_ == Then::Stops) kill(pid_, SIGCONT);
-        return waitChild(pid_) == 0;
+        if (then_ == Then::Hangs) kill(pid_, SIGKILL);
+        const int code = waitChild(std::exchange(pid_, -1));
+        return then_ == Then::Hangs ? code == -1 : code == 0;
     }
+    bool writesItsValue() const { return then_ == Then::LetsGoOnceAWriteWaits || then_ == Then::Stops; }
     CopyInTheMiddleOfAWrite(const CopyInTheMiddleOfAWrite&) = delete;
     CopyInTheMiddleOfAWrite& operator=(const CopyInTheMiddleOfAWrite&) = delete;
 
 private:
     Then then_;
+    GoSignal go_;
+    pid_t pid_ = -1;
+};
+
+// A program of another user that holds the lock on the settings folder until
+// the test ends it: any program that may read the folder can. Only the
+// superuser can stage one.
+class AnotherUsersHolder {
+public:
+    explicit AnotherUsersHolder(const std::string& folder) {
+        int fds[2];
+        EXPECT_EQ(pipe(fds), 0);
+        pid_ = startChild([&] {
+            close(fds[0]);
+            constexpr uid_t kNobody = 65534;
+            if (setgid(kNobody) != 0 || setuid(kNobody) != 0) return 2;
+            const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+            if (fd < 0 || flock(fd, LOCK_EX) != 0) return 3;
+            (void)!write(fds[1], "x", 1);
+            for (;;) pause();
+        });
+        close(fds[1]);
+        char c = 0;
+        EXPECT_EQ(read(fds[0], &c, 1), 1) << "the other user's program holds the lock";
+        close(fds[0]);
+    }
+    ~AnotherUsersHolder() {
+        kill(pid_, SIGKILL);
+        waitChild(pid_);
+    }
+    AnotherUsersHolder(const AnotherUsersHolder&) = delete;
+    AnotherUsersHolder& operator=(const AnotherUsersHolder&) = delete;
+
+private:
     pid_t pid_ = -1;
 };
 
 struct TimedWrite {
     qint64 ms = -1;
     bool written = false;
+    settings::LockTaken taken = settings::LockTaken::NoneToBeHad;
 };
 
-// One write, timed. As another user, when the test may become one: the
-// superuser may open any file, so a file of another user's that we may not
-// read can only be shown from an ordinary user's side.
+// One write, timed, and how it came by the lock. As another user, when the
+// test may become one: the superuser may open any file, so a file of
+// another user's that we may not read can only be shown from an ordinary
+// user's side.
 TimedWrite timedWrite(const std::string& value, bool asAnotherUser) {
     if (!asAnotherUser || geteuid() != 0) {
+        TimedWrite w;
+        settings::SetLockAccountForTests([&](settings::LockTaken t) { w.taken = t; });
         QElapsedTimer timer;
         timer.start();
-        const bool written = settings::Write(false, "Statistic", "Count", value);
-        return {timer.elapsed(), written};
+        w.written = settings::Write(false, "Statistic", "Count", value);
+        w.ms = timer.elapsed();
+        settings::SetLockAccountForTests(nullptr);
+        return w;
     }
     int fds[2];
     EXPECT_EQ(pipe(fds), 0);
@@ -307,56 +410,75 @@ TimedWrite timedWrite(const std::string& value, bool asAnotherUser) {
     return w;
 }
 
+// A shorter bound on a hung holder, for as long as it lives, so that going
+// around one takes a moment.
+class ShortHoldBound {
+public:
+    ShortHoldBound() { settings::SetHoldBoundForTests(std::chrono::milliseconds(300)); }
+    ~ShortHoldBound() { settings::SetHoldBoundForTests(std::chrono::milliseconds(0)); }
+    ShortHoldBound(const ShortHoldBound&) = delete;
+    ShortHoldBound& operator=(const ShortHoldBound&) = delete;
+};
+
 }  // namespace
 
-TEST(SettingsStoreWriters, NoStateOfTheLockHoldsAWriteUpForLongOrStopsTheWritesAfterIt) {
+TEST(SettingsStoreWriters, EachStateOfTheLockIsWaitedForOrGoneAroundAndNoWriteIsLost) {
     // Each state, of the lock on the folder or of what is at the name of the
     // lock file older versions used, is staged beside a file holding a value
-    // no write changes; then two writes follow while the state lasts. A
-    // write that waits for nobody takes about what a write takes; one that
-    // waits for a copy in the middle of its write takes at most the brief
-    // wait the store allows such a copy (200 ms), far below a second. The
-    // bounds are loose, for a busy machine; the table printed shows the
+    // no write changes; then two writes follow while the state lasts. Each
+    // write says how it came by the lock: a copy of the game that runs is
+    // waited for, one that is stopped or hung is gone around, as is another
+    // user's program; nothing else is in the way. The table printed shows the
     // times. Whatever is at the old name is left as it was.
-    enum class Wait { None, ForTheHolder };
+    using settings::LockTaken;
+    using Then = CopyInTheMiddleOfAWrite::Then;
     struct Row {
         const char* state;
         Stage stage;
-        std::optional<CopyInTheMiddleOfAWrite::Then> copy;  // a copy of the game holding the lock
-        Wait firstWaits, secondWaits;
-        bool asAnotherUser;
+        std::optional<Then> copy;  // a copy of the game holding the lock
+        LockTaken first, second;
+        bool asAnotherUser = false;
+        bool heldByAnotherUser = false;
     };
-    using Then = CopyInTheMiddleOfAWrite::Then;
     const std::string host = QSysInfo::machineHostName().toStdString();
     const std::string oldOwnLock = "999999\nlumra_quest\n" + host + "\n";
+    constexpr LockTaken kAtOnce = LockTaken::AtOnce;
     const Row rows[] = {
-        {"nothing at the old name", nothing, {}, Wait::None, Wait::None, false},
-        {"an older version's, its owner gone", fileWith(oldOwnLock.c_str(), kReadable), {}, Wait::None, Wait::None,
-         false},
-        {"an older version's, of another host", fileWith("4242\nlumra_quest\nelsewhere\n", kReadable), {},
-         Wait::None, Wait::None, false},
-        {"fresh and empty", fileWith("", kReadable), {}, Wait::None, Wait::None, false},
-        {"read-only", fileWith("", kReadOnly), {}, Wait::None, Wait::None, false},
+        {"nothing at the old name", nothing, {}, kAtOnce, kAtOnce},
+        {"an older version's, its owner gone", fileWith(oldOwnLock.c_str(), kReadable), {}, kAtOnce, kAtOnce},
+        {"an older version's, of another host", fileWith("4242\nlumra_quest\nelsewhere\n", kReadable), {}, kAtOnce,
+         kAtOnce},
+        {"fresh and empty", fileWith("", kReadable), {}, kAtOnce, kAtOnce},
+        {"read-only", fileWith("", kReadOnly), {}, kAtOnce, kAtOnce},
         // Without the superuser the test is that user: the file is then its
         // own, and these two rows show a readable and an unreadable file.
-        {"another user's, readable", fileWith("", kReadable), {}, Wait::None, Wait::None, true},
-        {"another user's, unreadable", fileWith("", {}), {}, Wait::None, Wait::None, true},
-        {"a folder", aFolder, {}, Wait::None, Wait::None, false},
-        {"a dangling link", aDanglingLink, {}, Wait::None, Wait::None, false},
-        {"a pipe", aPipe, {}, Wait::None, Wait::None, false},
-        {"left by a copy killed in its write", nothing, Then::Dies, Wait::None, Wait::None, false},
-        {"held by a copy that is writing", nothing, Then::FinishesAfter50Ms, Wait::ForTheHolder, Wait::None, false},
-        // The second write waits again: nothing tells a stopped copy from a
-        // slow one. Neither write is lost, and nor is the copy's own when it
-        // goes on.
-        {"held by a stopped copy", nothing, Then::Stops, Wait::ForTheHolder, Wait::ForTheHolder, false},
+        {"another user's, readable", fileWith("", kReadable), {}, kAtOnce, kAtOnce, true},
+        {"another user's, unreadable", fileWith("", {}), {}, kAtOnce, kAtOnce, true},
+        {"a folder", aFolder, {}, kAtOnce, kAtOnce},
+        {"a dangling link", aDanglingLink, {}, kAtOnce, kAtOnce},
+        {"a pipe", aPipe, {}, kAtOnce, kAtOnce},
+        {"left by a copy killed in its write", nothing, Then::Dies, kAtOnce, kAtOnce},
+        {"held by a copy that is writing", nothing, Then::LetsGoOnceAWriteWaits, LockTaken::AfterItsHolderLetGo,
+         kAtOnce},
+        // Neither write is lost, and nor is the copy's own when it goes on.
+        {"held by a stopped copy", nothing, Then::Stops, LockTaken::AroundAStoppedHolder,
+         LockTaken::AroundAStoppedHolder},
+        {"held by a hung copy", nothing, Then::Hangs, LockTaken::AroundAHolderPastTheBound,
+         LockTaken::AroundAHolderPastTheBound},
+        {"held by another user's program", nothing, {}, LockTaken::AroundAnotherUsersHolder,
+         LockTaken::AroundAnotherUsersHolder, false, true},
     };
+    const ShortHoldBound bound;
     std::printf("%-40s %12s %12s  %s\n", "lock", "1st write", "2nd write", "values kept");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state);
+        if (row.heldByAnotherUser && geteuid() != 0) {
+            std::printf("%-40s (only the superuser can stage it)\n", row.state);
+            continue;
+        }
         TempSettings tmp;
         ASSERT_TRUE(settings::Write(false, "Statistic", "Keep", " 1"));
-        if (row.asAnotherUser) {
+        if (row.asAnotherUser || row.heldByAnotherUser) {
             ASSERT_EQ(chmod(tmp.path().c_str(), 0777), 0);
             ASSERT_EQ(chmod(settings::ScopeFile(false).c_str(), 0666), 0);
         }
@@ -364,57 +486,61 @@ TEST(SettingsStoreWriters, NoStateOfTheLockHoldsAWriteUpForLongOrStopsTheWritesA
         const QStringList staged = folderEntries(tmp);
         std::optional<CopyInTheMiddleOfAWrite> copy;
         if (row.copy) copy.emplace(*row.copy);
+        std::optional<AnotherUsersHolder> othersHolder;
+        if (row.heldByAnotherUser) othersHolder.emplace(tmp.path());
 
-        const TimedWrite first = timedWrite(" 1", row.asAnotherUser);
+        TimedWrite first;
+        {
+            std::optional<GoOnceAWriteWaits> letGo;
+            if (copy) letGo.emplace(copy->go());
+            first = timedWrite(" 1", row.asAnotherUser);
+        }
         const bool firstKept = settings::Read(false, "Statistic", "Count") == " 1";
         const TimedWrite second = timedWrite(" 2", row.asAnotherUser);
         const bool secondKept = settings::Read(false, "Statistic", "Count") == " 2";
         const bool copyFinished = !copy || copy->finish();
         const bool allKept = firstKept && secondKept && settings::Read(false, "Statistic", "Count") == " 2" &&
                              settings::Read(false, "Statistic", "Keep") == " 1" &&
-                             (!row.copy || *row.copy == Then::Dies ||
+                             (!copy || !copy->writesItsValue() ||
                               settings::Read(false, "Statistic", "Holder") == " held");
         std::printf("%-40s %9lld ms %9lld ms  %s\n", row.state, static_cast<long long>(first.ms),
                     static_cast<long long>(second.ms), allKept ? "yes" : "NO");
 
         EXPECT_TRUE(first.written);
         EXPECT_TRUE(second.written);
+        EXPECT_EQ(first.taken, row.first) << "the first write";
+        EXPECT_EQ(second.taken, row.second) << "the second write";
         EXPECT_TRUE(firstKept);
         EXPECT_TRUE(secondKept);
         EXPECT_TRUE(copyFinished);
         EXPECT_TRUE(allKept);
-        for (const auto& [took, wait] : {std::pair{first.ms, row.firstWaits}, std::pair{second.ms, row.secondWaits}}) {
-            if (wait == Wait::None) {
-                EXPECT_LT(took, 150) << "no wait";
-            } else {
-                EXPECT_GE(took, 40) << "the lock is waited for";
-                EXPECT_LT(took, 1000) << "briefly";
-            }
-        }
         EXPECT_EQ(folderEntries(tmp), staged) << "nothing is made beside the file, nor removed";
         EXPECT_FALSE(QFileInfo::exists(oldLockFile(tmp) + ".nowhere")) << "a link is never followed";
     }
 }
 
-TEST(SettingsStoreWriters, ACopyStoppedOrSlowInItsWriteReadsTheFileAgainWhenItGoesOn) {
+TEST(SettingsStoreWriters, ACopyStoppedInItsWriteIsGoneAroundAndReadsTheFileAgainASlowOneIsWaitedFor) {
     // A copy stopped or slowed while it bumps a count, after it read the
     // file: in its change, or with its new file on disk just before it puts
-    // it in place, or in a sync that takes 400 ms, as on a slow disk. Writes
-    // go ahead without it, each after the 200 ms it waits for the lock,
-    // bumping the same count: against the slow copy, one, which is done
-    // before the copy goes on. When it goes on, its bump comes on top of
-    // theirs, and their other values stay.
+    // it in place, or in a slow sync, as on a busy disk, that lasts until a
+    // write waits for it. Writes bumping the same count go around the
+    // stopped copy; when it goes on, it reads the file again and its bump
+    // comes on top of theirs, and their other values stay. The slow copy is
+    // waited for: the write after it bumps its count.
+    using settings::LockTaken;
     enum class Where { InItsChange, WithItsNewFileOnDisk, InASlowSync };
     struct Row {
         const char* copy;
         Where where;
         int bumpsMeanwhile;
-        bool otherValueMeanwhile;
+        LockTaken meanwhile;                // how the writes meanwhile came by the lock
+        std::vector<std::string> copySees;  // what each of the copy's changes was given
     };
     const Row rows[] = {
-        {"stopped in its change", Where::InItsChange, 2, true},
-        {"stopped with its new file on disk", Where::WithItsNewFileOnDisk, 2, true},
-        {"in a sync of 400 ms", Where::InASlowSync, 1, false},
+        {"stopped in its change", Where::InItsChange, 2, LockTaken::AroundAStoppedHolder, {"10", "12"}},
+        {"stopped with its new file on disk", Where::WithItsNewFileOnDisk, 2, LockTaken::AroundAStoppedHolder,
+         {"10", "12"}},
+        {"in a slow sync", Where::InASlowSync, 1, LockTaken::AfterItsHolderLetGo, {"10"}},
     };
     auto bump = [](const std::optional<std::string>& s) {
         return std::optional(std::to_string(std::stoi(s.value_or("0")) + 1));
@@ -423,7 +549,7 @@ TEST(SettingsStoreWriters, ACopyStoppedOrSlowInItsWriteReadsTheFileAgainWhenItGo
         SCOPED_TRACE(row.copy);
         TempSettings tmp;
         ASSERT_TRUE(settings::Write(false, "Statistic", "Count", "10"));
-        const std::string bumpedMeanwhile = std::to_string(10 + row.bumpsMeanwhile);
+        GoSignal go;
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const pid_t copy = startChild([&] {
@@ -433,7 +559,7 @@ TEST(SettingsStoreWriters, ACopyStoppedOrSlowInItsWriteReadsTheFileAgainWhenItGo
                 if (std::exchange(paused, true)) return;
                 (void)!write(fds[1], "x", 1);
                 if (row.where == Where::InASlowSync)
-                    usleep(400000);
+                    go.await();
                 else
                     raise(SIGSTOP);
             };
@@ -445,7 +571,7 @@ TEST(SettingsStoreWriters, ACopyStoppedOrSlowInItsWriteReadsTheFileAgainWhenItGo
                 return bump(s);
             };
             const bool written = settings::Update(false, "Statistic", "Count", change);
-            return written && seen == std::vector<std::string>{"10", bumpedMeanwhile} ? 0 : 1;
+            return written && seen == row.copySees ? 0 : 1;
         });
         close(fds[1]);
         char c = 0;
@@ -458,17 +584,26 @@ TEST(SettingsStoreWriters, ACopyStoppedOrSlowInItsWriteReadsTheFileAgainWhenItGo
             ASSERT_TRUE(WIFSTOPPED(status));
         }
 
-        for (int i = 0; i < row.bumpsMeanwhile; ++i) {
-            EXPECT_TRUE(settings::Update(false, "Statistic", "Count", bump));
-            if (row.otherValueMeanwhile && i == 0) {
-                EXPECT_TRUE(settings::Write(false, "Statistic", "Other", " 5"));
+        std::vector<LockTaken> taken;
+        settings::SetLockAccountForTests([&](LockTaken t) { taken.push_back(t); });
+        {
+            const GoOnceAWriteWaits letGo(go);
+            for (int i = 0; i < row.bumpsMeanwhile; ++i) {
+                EXPECT_TRUE(settings::Update(false, "Statistic", "Count", bump));
+                if (stopped && i == 0) {
+                    EXPECT_TRUE(settings::Write(false, "Statistic", "Other", " 5"));
+                }
             }
         }
-        EXPECT_EQ(settings::Read(false, "Statistic", "Count"), bumpedMeanwhile);
-        if (stopped) kill(copy, SIGCONT);
-        EXPECT_EQ(waitChild(copy), 0) << "the copy read the file again, and wrote";
+        settings::SetLockAccountForTests(nullptr);
+        for (LockTaken t : taken) EXPECT_EQ(t, row.meanwhile);
+        if (stopped) {
+            EXPECT_EQ(settings::Read(false, "Statistic", "Count"), std::to_string(10 + row.bumpsMeanwhile));
+            kill(copy, SIGCONT);
+        }
+        EXPECT_EQ(waitChild(copy), 0) << "the copy wrote, having seen what its changes were given";
         EXPECT_EQ(settings::Read(false, "Statistic", "Count"), std::to_string(10 + row.bumpsMeanwhile + 1));
-        if (row.otherValueMeanwhile) {
+        if (stopped) {
             EXPECT_EQ(settings::Read(false, "Statistic", "Other"), " 5");
         }
         EXPECT_EQ(folderEntries(tmp), QStringList{"user.ini"});
@@ -480,7 +615,7 @@ namespace {
 constexpr int kMostBumps = 100;
 
 // Whether this program holds the lock on the settings folder, as the kernel
-// lists its locks: a write that waited the whole wait goes ahead without it.
+// lists its locks: a check of the store's own account.
 bool holdsTheFolderLock() {
     struct stat folder{};
     if (::stat(settings::SettingsFolder().c_str(), &folder) != 0) return false;
@@ -501,8 +636,9 @@ bool holdsTheFolderLock() {
 struct BumperReport {
     int failed = 0;
     qint64 longestUs = 0;
-    int pastTheWait = 0;     // writes that took the whole wait for the lock, or longer
-    int withoutTheLock = 0;  // writes that went ahead without the lock
+    int waited = 0;          // writes that waited for another to let go of the lock
+    int around = 0;          // writes that went around the lock, by the store's account
+    int withoutTheLock = 0;  // writes that put their file in place without the lock, by the kernel's list
     int written = 0;
     std::array<int, kMostBumps> counts{};  // what each of its writes made the count, in order
 };
@@ -528,6 +664,10 @@ std::vector<BumperReport> bumpAtOnce(const BumpLoad& load) {
             report.withoutTheLock += !holdsTheFolderLock();
             if (load.sync) usleep(load.sync);
         });
+        settings::SetLockAccountForTests([&](settings::LockTaken t) {
+            report.waited += t == settings::LockTaken::AfterItsHolderLetGo;
+            report.around += !settings::HeldTheLock(t);
+        });
         for (int i = 0; i < load.bumps; ++i) {
             int made = 0;
             QElapsedTimer took;
@@ -539,7 +679,6 @@ std::vector<BumperReport> bumpAtOnce(const BumpLoad& load) {
                 });
             const qint64 us = took.nsecsElapsed() / 1000;
             report.longestUs = std::max(report.longestUs, us);
-            report.pastTheWait += us >= 200000;
             if (written)
                 report.counts[static_cast<std::size_t>(report.written++)] = made;
             else
@@ -570,7 +709,7 @@ int longestRunOfOneProgram(const std::vector<BumperReport>& reports) {
 }
 
 struct BumpTotals {
-    int failed = 0, pastTheWait = 0, withoutTheLock = 0;
+    int failed = 0, waited = 0, around = 0, withoutTheLock = 0;
     qint64 longestUs = 0;
 };
 
@@ -578,7 +717,8 @@ BumpTotals totalOf(const std::vector<BumperReport>& reports) {
     BumpTotals t;
     for (const BumperReport& r : reports) {
         t.failed += r.failed;
-        t.pastTheWait += r.pastTheWait;
+        t.waited += r.waited;
+        t.around += r.around;
         t.withoutTheLock += r.withoutTheLock;
         t.longestUs = std::max(t.longestUs, r.longestUs);
     }
@@ -592,9 +732,8 @@ int storedCount() { return std::stoi(settings::Read(false, "Statistic", "Count")
 TEST(SettingsStoreWriters, ProgramsBumpingOneCountAtOnceKeepEveryBumpWhateverIsAtTheOldLockName) {
     // Programs bump one count, each a number of times, with a pause between
     // its bumps or flat out, while something is at the name of the lock file
-    // older versions used. Every bump is kept; the printed table shows the
-    // longest write and how many took the whole wait for a stopped holder
-    // (200 ms), which only a very busy disk should cause.
+    // older versions used. Every write has the lock, so every bump is kept;
+    // the printed table shows the longest write and how many waited.
     struct Row {
         const char* atOldName;
         Stage stage;
@@ -608,8 +747,8 @@ TEST(SettingsStoreWriters, ProgramsBumpingOneCountAtOnceKeepEveryBumpWhateverIsA
         {"a pipe", aPipe, {4, 40, 0}},
         {"a read-only file", fileWith("", kReadOnly), {4, 40, 0}},
     };
-    std::printf("%-20s %9s %7s %12s %14s %12s\n", "at the old name", "programs", "pause", "bumps kept",
-                "longest write", "past 200 ms");
+    std::printf("%-20s %9s %7s %12s %14s %8s\n", "at the old name", "programs", "pause", "bumps kept",
+                "longest write", "waited");
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.atOldName) + ", " + std::to_string(row.load.programs) + " programs");
         TempSettings tmp;
@@ -618,43 +757,39 @@ TEST(SettingsStoreWriters, ProgramsBumpingOneCountAtOnceKeepEveryBumpWhateverIsA
         expected.sort();
         const BumpTotals totals = totalOf(bumpAtOnce(row.load));
         const int made = row.load.programs * row.load.bumps;
-        std::printf("%-20s %9d %4u ms %5d of %4d %11.1f ms %12d\n", row.atOldName, row.load.programs,
+        std::printf("%-20s %9d %4u ms %5d of %4d %11.1f ms %8d\n", row.atOldName, row.load.programs,
                     row.load.pause / 1000, storedCount(), made, static_cast<double>(totals.longestUs) / 1000,
-                    totals.pastTheWait);
+                    totals.waited);
         EXPECT_EQ(totals.failed, 0) << "every write went through";
+        EXPECT_EQ(totals.around, 0) << "every write had the lock";
+        EXPECT_EQ(totals.withoutTheLock, 0) << "as the kernel lists its locks";
         EXPECT_EQ(storedCount(), made);
         EXPECT_EQ(folderEntries(tmp), expected) << "what is at the old name stays, and nothing is added";
     }
 }
 
-TEST(SettingsStoreWriters, AProgramWritingWithoutAPauseHoldsNoOtherWriteUpForLong) {
+TEST(SettingsStoreWriters, ProgramsWritingFlatOutOnASlowDiskEachWaitTheirTurnAndKeepEveryBump) {
     // Programs bump one count flat out, and each write holds the lock for a
     // sync made 5 ms longer, as on a slow disk: the moment between two writes
     // of one program is then very short against its hold. Every write goes
-    // through, every bump is kept, and no write is held up for long: a waiter
-    // gets the lock in its turn, or once the wait for a stopped holder
-    // (200 ms) runs out goes ahead without it. The bound is far above that
-    // wait, so no load on a working machine reaches it; a waiter kept waiting
-    // with no end would. How often the waiters had their turns (the writes
-    // made without the lock, as the kernel lists its locks, and the most one
-    // program made in a row) is printed, not checked: a busy processor or
-    // disk moves those figures, and with them the writes that take the whole
-    // wait.
-    constexpr qint64 kHeldUpUs = 2'000'000;
+    // through with the lock, by the store's account and as the kernel lists
+    // its locks, and every bump is kept: a slow holder is waited for, never
+    // gone around. How long the longest write took and how often the waiters
+    // had their turns (the most writes one program made in a row) is printed,
+    // not checked: a busy processor or disk moves those figures.
     const BumpLoad loads[] = {{2, 40, 0, 5000}, {4, 25, 0, 5000}};
-    std::printf("%9s %12s %14s %12s %14s %14s\n", "programs", "bumps kept", "longest write", "past 200 ms",
-                "without lock", "most in a row");
+    std::printf("%9s %12s %14s %8s %14s\n", "programs", "bumps kept", "longest write", "waited", "most in a row");
     for (const BumpLoad& load : loads) {
         SCOPED_TRACE(std::to_string(load.programs) + " programs");
         TempSettings tmp;
         const std::vector<BumperReport> reports = bumpAtOnce(load);
         const BumpTotals totals = totalOf(reports);
         const int inARow = longestRunOfOneProgram(reports);
-        std::printf("%9d %5d of %4d %11.1f ms %12d %14d %14d\n", load.programs, storedCount(),
-                    load.programs * load.bumps, static_cast<double>(totals.longestUs) / 1000, totals.pastTheWait,
-                    totals.withoutTheLock, inARow);
+        std::printf("%9d %5d of %4d %11.1f ms %8d %14d\n", load.programs, storedCount(), load.programs * load.bumps,
+                    static_cast<double>(totals.longestUs) / 1000, totals.waited, inARow);
         EXPECT_EQ(totals.failed, 0);
+        EXPECT_EQ(totals.around, 0) << "every write had the lock";
+        EXPECT_EQ(totals.withoutTheLock, 0) << "as the kernel lists its locks";
         EXPECT_EQ(storedCount(), load.programs * load.bumps);
-        EXPECT_LT(totals.longestUs, kHeldUpUs) << "no write is held up for long";
     }
 }
