@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcesses.h"
 #include "SettingsStore.h"
 #include "TempSettings.h"
 
@@ -110,4 +111,31 @@ TEST(SettingsStoreDurability, AWriteSyncsTheFolderOfTheFileOnceTheNewTextIsAtIts
         EXPECT_TRUE(syncedAfterRename) << "the folder is synced with the new file at the name";
         EXPECT_EQ(settings::Read(false, "Statistic", "TotalVi"), " 2");
     }
+}
+
+TEST(SettingsStoreDurability, AFolderTheGameMayWriteButNotReadKeepsTheWriteAndSaysSo) {
+    // Such a folder cannot be opened to be synced (nor locked): the new file
+    // is at its name all the same, every reader finds it, and the write is
+    // reported as made. The superuser may open any folder, so the write is
+    // made as another user when the test runs as the superuser.
+    TempSettings tmp;
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0333), 0);
+    auto writeAndRead = [] {
+        const bool written = settings::Write(false, "Statistic", "TotalVi", " 3");
+        const bool kept = settings::Read(false, "Statistic", "TotalVi") == " 3";
+        return (written ? 0 : 1) | (kept ? 0 : 2);
+    };
+    int code = 0;
+    if (::geteuid() == 0) {
+        code = waitChild(startChild([&] {
+            constexpr uid_t kNobody = 65534;
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return 4;
+            return writeAndRead();
+        }));
+    } else {
+        code = writeAndRead();
+    }
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0700), 0);
+    EXPECT_EQ(code, 0) << "1: reported as not written; 2: not kept; 4: could not become another user";
+    EXPECT_EQ(settings::Read(false, "Statistic", "TotalVi"), " 3");
 }
