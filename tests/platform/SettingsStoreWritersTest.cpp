@@ -236,6 +236,10 @@ TEST(SettingsStoreWriters, AWriterKilledAtAnyMomentLeavesAWholeFileAndNoLockInTh
 
 namespace {
 
+// How long a slow copy holds the lock after a write starts to wait for it:
+// longer than a disk's sync takes when it is not busy.
+constexpr useconds_t kSlowSyncUs = 400'000;
+
 // Tells a child to go on: the child waits in its own code for the byte.
 class GoSignal {
 public:
@@ -275,8 +279,9 @@ public:
 // A copy of the game caught in the middle of its write, through the store's
 // own code: change() runs under the lock, after the file was read and
 // before the new one is put in place. There the copy tells the test, then
-// holds the lock until a write waits for it, stops, dies holding the lock,
-// or hangs there (running) until it is killed.
+// holds the lock until a write waits for it and 400 ms longer (as a sync on
+// a busy disk may take), stops, dies holding the lock, or hangs there
+// (running) until it is killed.
 class CopyInTheMiddleOfAWrite {
 public:
     enum class Then { LetsGoOnceAWriteWaits, Stops, Dies, Hangs };
@@ -292,7 +297,10 @@ public:
                     (void)!write(fds[1], &c, 1);
                     if (then_ == Then::Dies) _exit(0);
                     if (then_ == Then::Stops) raise(SIGSTOP);
-                    if (then_ == Then::LetsGoOnceAWriteWaits) go_.await();
+                    if (then_ == Then::LetsGoOnceAWriteWaits) {
+                        go_.await();
+                        usleep(kSlowSyncUs);
+                    }
                     while (then_ == Then::Hangs) pause();
                 }
                 return std::optional<std::string>(" held");
@@ -522,8 +530,8 @@ TEST(SettingsStoreWriters, EachStateOfTheLockIsWaitedForOrGoneAroundAndNoWriteIs
 TEST(SettingsStoreWriters, ACopyStoppedInItsWriteIsGoneAroundAndReadsTheFileAgainASlowOneIsWaitedFor) {
     // A copy stopped or slowed while it bumps a count, after it read the
     // file: in its change, or with its new file on disk just before it puts
-    // it in place, or in a slow sync, as on a busy disk, that lasts until a
-    // write waits for it. Writes bumping the same count go around the
+    // it in place, or in a slow sync, as on a busy disk, that lasts 400 ms
+    // after a write starts to wait for it. Writes bumping the same count go around the
     // stopped copy; when it goes on, it reads the file again and its bump
     // comes on top of theirs, and their other values stay. The slow copy is
     // waited for: the write after it bumps its count.
@@ -558,9 +566,10 @@ TEST(SettingsStoreWriters, ACopyStoppedInItsWriteIsGoneAroundAndReadsTheFileAgai
             auto pause = [&] {
                 if (std::exchange(paused, true)) return;
                 (void)!write(fds[1], "x", 1);
-                if (row.where == Where::InASlowSync)
+                if (row.where == Where::InASlowSync) {
                     go.await();
-                else
+                    usleep(kSlowSyncUs);
+                } else
                     raise(SIGSTOP);
             };
             if (row.where != Where::InItsChange) settings::SetPauseBeforeReplacingForTests(pause);
