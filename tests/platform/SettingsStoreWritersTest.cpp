@@ -476,7 +476,6 @@ TEST(SettingsStoreWriters, EachStateOfTheLockIsWaitedForOrGoneAroundAndNoWriteIs
         {"held by another user's program", nothing, {}, LockTaken::AroundAnotherUsersHolder,
          LockTaken::AroundAnotherUsersHolder, false, true},
     };
-    const ShortHoldBound bound;
     std::printf("%-40s %12s %12s  %s\n", "lock", "1st write", "2nd write", "values kept");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state);
@@ -496,6 +495,8 @@ TEST(SettingsStoreWriters, EachStateOfTheLockIsWaitedForOrGoneAroundAndNoWriteIs
         if (row.copy) copy.emplace(*row.copy);
         std::optional<AnotherUsersHolder> othersHolder;
         if (row.heldByAnotherUser) othersHolder.emplace(tmp.path());
+        std::optional<ShortHoldBound> bound;
+        if (row.copy == Then::Hangs) bound.emplace();
 
         TimedWrite first;
         {
