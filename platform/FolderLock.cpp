@@ -211,6 +211,19 @@ private:
     int looks_ = 0;
 };
 
+// Looks for the lock, less often as the wait goes on, until it is free or
+// its holder is to be gone around.
+LockTaken waitForTheLock(int fd) {
+    HolderWatch watch;
+    LockTaken around = LockTaken::AroundAHolderPastTheBound;
+    for (Clock::duration poll = kFirstPoll;; poll = std::min<Clock::duration>(2 * poll, kLongestPoll)) {
+        if (watch.goAround(fd, around)) return around;
+        std::this_thread::sleep_for(poll);
+        if (tryLock(fd)) return LockTaken::AfterItsHolderLetGo;
+        if (errno != EWOULDBLOCK) return LockTaken::NoneToBeHad;
+    }
+}
+
 }  // namespace
 
 const char* NameOf(LockTaken taken) {
@@ -247,20 +260,7 @@ LockTaken FolderLock::take() {
     if (errno != EWOULDBLOCK) return LockTaken::NoneToBeHad;
     showWaiting(fd_, true);
     if (const auto& waiting = waitStarts()) waiting();
-    HolderWatch watch;
-    LockTaken taken = LockTaken::AfterItsHolderLetGo;
-    for (auto poll = std::chrono::duration_cast<Clock::duration>(kFirstPoll);; poll = std::min<Clock::duration>(2 * poll, kLongestPoll)) {
-        if (watch.goAround(fd_, taken)) break;
-        std::this_thread::sleep_for(poll);
-        if (tryLock(fd_)) {
-            taken = LockTaken::AfterItsHolderLetGo;
-            break;
-        }
-        if (errno != EWOULDBLOCK) {
-            taken = LockTaken::NoneToBeHad;
-            break;
-        }
-    }
+    const LockTaken taken = waitForTheLock(fd_);
     showWaiting(fd_, false);
     return taken;
 }
