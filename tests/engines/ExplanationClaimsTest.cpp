@@ -344,7 +344,11 @@ const std::vector<Clause>& clauses() {
         {"23", "Beat the opponent's card with the lowest trump that does: ",
          [](const Decision& d) { return d.opponentOnTop() && d.card == d.lowestAbove(d.top()); }},
         {"23", "the next opponent must go higher to take the trick.",
-         [](const Decision& d) { return d.card > d.top() && d.mayPlay(d.left()); }},
+         [](const Decision& d) { return d.card > d.top() && d.mayPlay(d.left()) && d.unseenAbove(d.card); }},
+        {"87", "Beat the opponent's card with the lowest trump that does: ",
+         [](const Decision& d) { return d.opponentOnTop() && d.card == d.lowestAbove(d.top()); }},
+        {"87", "no other hand can go higher, ", [](const Decision& d) { return d.knownHighest(d.card); }},
+        {"87", "so it takes the trick.", [](const Decision& d) { return d.cardWins(); }},
         {"24", "An opponent is above your partner's card ",
          [](const Decision& d) { return d.opponentOnTop() && d.partnerPlayed(); }},
         {"24", "and the trick holds points: ", [](const Decision& d) { return d.trickPoints() > 0; }},
@@ -743,6 +747,8 @@ const std::vector<LaidTable>& laidTables() {
          {{{R3, R7, R10}, {RA, R4}, {R6}, {RQ, R9}}}, 0, 7, {}, "74", R7},
         {"second to play with two trumps after the next opponent was passed over",
          {{{RA, R4, R7}, {R2, R6, RJ}, {}, {R3, RQ, RK}}}, 0, 7, {RA, R2, R3, R4}, "28", RJ},
+        {"second to play the seat beats the led king with its ace, the lowest card that does: no trump is above it",
+         {{{Rv, RQ, RA}, {R3, R7, R10}, {R4, R8, RJ}, {RK, R2, R6}}}, 3, 7, {RK}, "87", RA},
 
         // Codes 30 to 49.
         {"the bidder leads from a five and one other card while the opponent on its right was dealt two trumps",
