@@ -407,7 +407,17 @@ const std::vector<Clause>& clauses() {
          }},
         {"32", "with a five only if nothing else does. ", [](const Decision& d) { return d.fiveOnlyIfNothingElseBeats(); }},
         {"32", "The next opponent must then go higher.",
-         [](const Decision& d) { return d.mayPlay(d.left()) && d.card > d.top(); }},
+         [](const Decision& d) { return d.mayPlay(d.left()) && d.card > d.top() && d.unseenAbove(d.card); }},
+        {"88", "Your partner has no trumps left: ",
+         [](const Decision& d) { return d.plainlyOut(d.partner()); }},
+        {"88", "beat the lead as cheaply as you can, ",
+         [](const Decision& d) {
+             return d.opponentOnTop() && d.topSeat() == d.ledBy() && d.card > d.top() &&
+                    d.card == d.cheapestAboveFivesLast();
+         }},
+        {"88", "with a five only if nothing else does. ", [](const Decision& d) { return d.fiveOnlyIfNothingElseBeats(); }},
+        {"88", "No other hand can then go higher.",
+         [](const Decision& d) { return d.card > d.top() && d.knownHighest(d.card); }},
         {"33", "The lead carries points: ",
          [](const Decision& d) { return d.opponentOnTop() && d.topSeat() == d.ledBy() && d.trickPoints() > 0; }},
         {"33", "beat it as cheaply as you can, ",
@@ -767,6 +777,8 @@ const std::vector<LaidTable>& laidTables() {
          {{{RV, RQ, RK}, {R10, RJ, R8}, {R6, R7}, {Rv, RA}}}, 1, 8, {R10, R6}, "37", RA},
         {"the seat leads the 10 with its partner dealt no trumps",
          {{{R2, R4, R7, R9, RK}, {RA, R6, R8, R10}, {R3, Rv, RV, RJ, RQ}, {}}}, 0, 8, {R2, RA, R3}, "42", R10},
+        {"the partner was passed over and the seat beats the led queen with its king after the ace fell",
+         {{{RK, R6, R7, R8}, {R2, R9, R10, RJ}, {}, {RA, RQ, R3}}}, 3, 7, {RA, R6, R2, RQ}, "88", RK},
 
         // Codes 50 to 72.
         {"the seat leads with the queen its highest card after the king went out of play",
