@@ -261,6 +261,13 @@ struct Decision {
     bool lastOpponentStillToPlay() const {
         return mayPlay(left()) && !mayPlay(right()) && !mayPlay(partner());
     }
+    // No other hand holds a trump and the seat keeps one: every trick
+    // still to come is the seat's.
+    bool takesEveryLaterTrick() const {
+        for (int s = 0; s < 4; ++s)
+            if (s != seat && hasTrumps(s)) return false;
+        return held().size() > 1;
+    }
 };
 
 using Claim = std::function<bool(const Decision&)>;
@@ -588,7 +595,12 @@ const std::vector<Clause>& clauses() {
         {"66", "and your partner has no trumps: ", [](const Decision& d) { return d.plainlyOut(d.partner()); }},
         {"66", "play your lowest card; ", [](const Decision& d) { return d.card == d.lowestHeld(); }},
         {"66", "your higher trumps are worth more in later tricks.",
-         [](const Decision& d) { return d.keeps([&](int r) { return r > d.card; }); }},
+         [](const Decision& d) { return d.keeps([&](int r) { return r > d.card; }) && d.unseenCount() > 0; }},
+        {"89", "You play last ", [](const Decision& d) { return d.last(); }},
+        {"89", "and your partner has no trumps: ", [](const Decision& d) { return d.plainlyOut(d.partner()); }},
+        {"89", "play your lowest card; ", [](const Decision& d) { return d.card == d.lowestHeld(); }},
+        {"89", "no other hand has trumps left, ", [](const Decision& d) { return d.unseenCount() == 0; }},
+        {"89", "so you take every later trick.", [](const Decision& d) { return d.takesEveryLaterTrick(); }},
         {"67", "Your partner has no trumps ", [](const Decision& d) { return d.plainlyOut(d.partner()); }},
         {"67", "and no five is left to catch: ", [](const Decision& d) { return !d.fiveOut(); }},
         {"67", "play your lowest card that is not a five.", [](const Decision& d) { return d.card == d.lowestNotFive(); }},
@@ -789,6 +801,8 @@ const std::vector<LaidTable>& laidTables() {
          {{{R4, R8, RA, Rv}, {R6, R9, RK}, {R7}, {RQ, RJ, R10, RV}}}, 3, 8, {RQ, R4, R6, R7, RJ, R8}, "55", RK},
         {"only the highest of two trumps beats the lead and the next opponent was passed over in the first trick",
          {{{RA, R6, R7, R9}, {R3, R4, R8}, {}, {R2, RK, RQ, R10}}}, 0, 8, {RA, R3, R2, R6}, "70", R8},
+        {"last to play with the partner passed over the seat holds the king and the 10 and no other hand a trump",
+         {{{R10, RK}, {R7}, {}, {R9}}}, 1, 7, {R7, R9}, "89", R10},
     };
     return tables;
 }
