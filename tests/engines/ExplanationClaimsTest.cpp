@@ -261,6 +261,13 @@ struct Decision {
     bool lastOpponentStillToPlay() const {
         return mayPlay(left()) && !mayPlay(right()) && !mayPlay(partner());
     }
+    // No other hand holds a trump and the seat keeps one: every trick
+    // still to come is the seat's.
+    bool takesEveryLaterTrick() const {
+        for (int s = 0; s < 4; ++s)
+            if (s != seat && hasTrumps(s)) return false;
+        return held().size() > 1;
+    }
 };
 
 using Claim = std::function<bool(const Decision&)>;
@@ -344,7 +351,11 @@ const std::vector<Clause>& clauses() {
         {"23", "Beat the opponent's card with the lowest trump that does: ",
          [](const Decision& d) { return d.opponentOnTop() && d.card == d.lowestAbove(d.top()); }},
         {"23", "the next opponent must go higher to take the trick.",
-         [](const Decision& d) { return d.card > d.top() && d.mayPlay(d.left()); }},
+         [](const Decision& d) { return d.card > d.top() && d.mayPlay(d.left()) && d.unseenAbove(d.card); }},
+        {"87", "Beat the opponent's card with the lowest trump that does: ",
+         [](const Decision& d) { return d.opponentOnTop() && d.card == d.lowestAbove(d.top()); }},
+        {"87", "no other hand can go higher, ", [](const Decision& d) { return d.knownHighest(d.card); }},
+        {"87", "so it takes the trick.", [](const Decision& d) { return d.cardWins(); }},
         {"24", "An opponent is above your partner's card ",
          [](const Decision& d) { return d.opponentOnTop() && d.partnerPlayed(); }},
         {"24", "and the trick holds points: ", [](const Decision& d) { return d.trickPoints() > 0; }},
@@ -403,7 +414,17 @@ const std::vector<Clause>& clauses() {
          }},
         {"32", "with a five only if nothing else does. ", [](const Decision& d) { return d.fiveOnlyIfNothingElseBeats(); }},
         {"32", "The next opponent must then go higher.",
-         [](const Decision& d) { return d.mayPlay(d.left()) && d.card > d.top(); }},
+         [](const Decision& d) { return d.mayPlay(d.left()) && d.card > d.top() && d.unseenAbove(d.card); }},
+        {"88", "Your partner has no trumps left: ",
+         [](const Decision& d) { return d.plainlyOut(d.partner()); }},
+        {"88", "beat the lead as cheaply as you can, ",
+         [](const Decision& d) {
+             return d.opponentOnTop() && d.topSeat() == d.ledBy() && d.card > d.top() &&
+                    d.card == d.cheapestAboveFivesLast();
+         }},
+        {"88", "with a five only if nothing else does. ", [](const Decision& d) { return d.fiveOnlyIfNothingElseBeats(); }},
+        {"88", "No other hand can then go higher.",
+         [](const Decision& d) { return d.card > d.top() && d.knownHighest(d.card); }},
         {"33", "The lead carries points: ",
          [](const Decision& d) { return d.opponentOnTop() && d.topSeat() == d.ledBy() && d.trickPoints() > 0; }},
         {"33", "beat it as cheaply as you can, ",
@@ -574,7 +595,12 @@ const std::vector<Clause>& clauses() {
         {"66", "and your partner has no trumps: ", [](const Decision& d) { return d.plainlyOut(d.partner()); }},
         {"66", "play your lowest card; ", [](const Decision& d) { return d.card == d.lowestHeld(); }},
         {"66", "your higher trumps are worth more in later tricks.",
-         [](const Decision& d) { return d.keeps([&](int r) { return r > d.card; }); }},
+         [](const Decision& d) { return d.keeps([&](int r) { return r > d.card; }) && d.unseenCount() > 0; }},
+        {"89", "You play last ", [](const Decision& d) { return d.last(); }},
+        {"89", "and your partner has no trumps: ", [](const Decision& d) { return d.plainlyOut(d.partner()); }},
+        {"89", "play your lowest card; ", [](const Decision& d) { return d.card == d.lowestHeld(); }},
+        {"89", "no other hand has trumps left, ", [](const Decision& d) { return d.unseenCount() == 0; }},
+        {"89", "so you take every later trick.", [](const Decision& d) { return d.takesEveryLaterTrick(); }},
         {"67", "Your partner has no trumps ", [](const Decision& d) { return d.plainlyOut(d.partner()); }},
         {"67", "and no five is left to catch: ", [](const Decision& d) { return !d.fiveOut(); }},
         {"67", "play your lowest card that is not a five.", [](const Decision& d) { return d.card == d.lowestNotFive(); }},
@@ -743,6 +769,8 @@ const std::vector<LaidTable>& laidTables() {
          {{{R3, R7, R10}, {RA, R4}, {R6}, {RQ, R9}}}, 0, 7, {}, "74", R7},
         {"second to play with two trumps after the next opponent was passed over",
          {{{RA, R4, R7}, {R2, R6, RJ}, {}, {R3, RQ, RK}}}, 0, 7, {RA, R2, R3, R4}, "28", RJ},
+        {"second to play the seat beats the led king with its ace, the lowest card that does: no trump is above it",
+         {{{Rv, RQ, RA}, {R3, R7, R10}, {R4, R8, RJ}, {RK, R2, R6}}}, 3, 7, {RK}, "87", RA},
 
         // Codes 30 to 49.
         {"the bidder leads from a five and one other card while the opponent on its right was dealt two trumps",
@@ -761,6 +789,8 @@ const std::vector<LaidTable>& laidTables() {
          {{{RV, RQ, RK}, {R10, RJ, R8}, {R6, R7}, {Rv, RA}}}, 1, 8, {R10, R6}, "37", RA},
         {"the seat leads the 10 with its partner dealt no trumps",
          {{{R2, R4, R7, R9, RK}, {RA, R6, R8, R10}, {R3, Rv, RV, RJ, RQ}, {}}}, 0, 8, {R2, RA, R3}, "42", R10},
+        {"the partner was passed over and the seat beats the led queen with its king after the ace fell",
+         {{{RK, R6, R7, R8}, {R2, R9, R10, RJ}, {}, {RA, RQ, R3}}}, 3, 7, {RA, R6, R2, RQ}, "88", RK},
 
         // Codes 50 to 72.
         {"the seat leads with the queen its highest card after the king went out of play",
@@ -771,6 +801,8 @@ const std::vector<LaidTable>& laidTables() {
          {{{R4, R8, RA, Rv}, {R6, R9, RK}, {R7}, {RQ, RJ, R10, RV}}}, 3, 8, {RQ, R4, R6, R7, RJ, R8}, "55", RK},
         {"only the highest of two trumps beats the lead and the next opponent was passed over in the first trick",
          {{{RA, R6, R7, R9}, {R3, R4, R8}, {}, {R2, RK, RQ, R10}}}, 0, 8, {RA, R3, R2, R6}, "70", R8},
+        {"last to play with the partner passed over the seat holds the king and the 10 and no other hand a trump",
+         {{{R10, RK}, {R7}, {}, {R9}}}, 1, 7, {R7, R9}, "89", R10},
     };
     return tables;
 }
