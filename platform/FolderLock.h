@@ -1,8 +1,13 @@
 #pragma once
 // The lock a settings write holds while it reads, changes and writes a scope
 // file: a kernel lock (flock) on the settings folder itself, so that two
-// running copies of the game keep each other's values. FolderLock.cpp tells
-// what each state of the lock costs a write.
+// running copies of the game keep each other's values. No file is made for
+// it, so none is left beside the settings, and nothing put at a name (a
+// folder, a link, a pipe, another user's file) can keep a write from it. The
+// kernel lets go of it when its holder ends, however it ends, so no lock is
+// ever stale. The lock file of older versions (".<file>.lumra-lock") is no
+// longer used and left alone, as is whatever else is at that name.
+// FolderLock.cpp tells what each state of the lock costs a write.
 
 #include <QByteArray>
 
