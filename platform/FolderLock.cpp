@@ -24,8 +24,9 @@
 //    look often at first, then less often;
 //  - held by a copy that writes without a pause: such a copy would take the
 //    lock again each time before a waiter looks, so one that let go of it
-//    keeps off for kTurn while a write waits (a waiter shows that it waits
-//    with a shared record lock on the folder, which flock does not see);
+//    keeps off while a write waits, until another has taken it or for kTurn
+//    at most (a waiter shows that it waits with a shared record lock on the
+//    folder, which flock does not see);
 //  - held by a stopped copy (in the middle of its write): the write goes
 //    around it once it has been seen stopped for kStoppedGrace, as a single
 //    program's write would go. Holding back would lose this write and every
@@ -56,7 +57,7 @@ using std::chrono::milliseconds;
 // The first looks for the lock come quickly, as a write holds it for a few
 // milliseconds; then they slow down to kLongestPoll.
 constexpr auto kFirstPoll = std::chrono::microseconds(100);
-constexpr auto kLongestPoll = milliseconds(5);
+constexpr auto kLongestPoll = milliseconds(2);
 // How long a program that has just let go of the lock keeps off it while a
 // write waits: long enough for a waiter to look several times.
 constexpr auto kTurn = milliseconds(25);
@@ -95,33 +96,38 @@ bool tryLock(int fd) {
     return r == 0;
 }
 
-// The sign a waiting write shows: a shared record lock on the folder's first
-// byte, which flock neither sees nor hinders. A file system without record
-// locks shows none, and its writers then take no turns.
-struct flock firstByte(short type) {
+// The sign a waiting write shows: a shared record lock on one byte of the
+// folder, which flock neither sees nor hinders, at the offset of the write's
+// ticket: the moment it began to wait, in microseconds of the system's
+// steady clock, which all programs share. Waiters take their turns in the
+// order of their tickets. A file system without record locks shows no sign,
+// and its writers then take no turns.
+using Ticket = off_t;
+
+Ticket newTicket() {
+    return std::max<Ticket>(
+        1, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count());
+}
+
+struct flock signs(short type, off_t from, off_t length) {
     struct flock f{};
     f.l_type = type;
     f.l_whence = SEEK_SET;
-    f.l_start = 0;
-    f.l_len = 1;
+    f.l_start = from;
+    f.l_len = length;  // 0: to the end
     return f;
 }
 
-void showWaiting(int fd, bool waiting) {
-    struct flock sign = firstByte(waiting ? F_RDLCK : F_UNLCK);
+void showWaiting(int fd, Ticket ticket, bool waiting) {
+    struct flock sign = signs(waiting ? F_RDLCK : F_UNLCK, ticket, 1);
     (void)::fcntl(fd, F_OFD_SETLK, &sign);
 }
 
-// Whether a write other than this one (of any program) shows that it waits.
-bool othersWait(int fd) {
-    struct flock probe = firstByte(F_WRLCK);
+// Whether a write other than this one (of any program) shows that it waits,
+// with a ticket below the given one.
+bool othersWait(int fd, Ticket below = 0) {
+    struct flock probe = signs(F_WRLCK, 0, below);
     return ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
-}
-
-// A program that has just let go of the lock gives a waiting write its turn.
-void keepOffWhileOthersWait(int fd) {
-    const auto sinceLetGo = Clock::now() - Clock::time_point(Clock::duration(lastLetGo().load()));
-    if (sinceLetGo < kTurn && othersWait(fd)) std::this_thread::sleep_for(kTurn - sinceLetGo);
 }
 
 // The process that holds the flock on the folder, as the kernel lists it:
@@ -148,6 +154,22 @@ pid_t holderPid(const struct stat& folder) {
         ++inodeMatches;
     }
     return exact > 0 ? exact : inodeMatches == 1 ? byInode : 0;
+}
+
+bool heldByAnyone(int fd) {
+    struct stat folder{};
+    return ::fstat(fd, &folder) == 0 && holderPid(folder) > 0;
+}
+
+// A program that has just let go of the lock gives a waiting write its turn:
+// it keeps off until another write has taken the lock, for kTurn at most.
+void keepOffWhileOthersWait(int fd) {
+    const Clock::time_point until = Clock::time_point(Clock::duration(lastLetGo().load())) + kTurn;
+    Clock::duration poll = kFirstPoll;
+    while (Clock::now() < until && othersWait(fd) && !heldByAnyone(fd)) {
+        std::this_thread::sleep_for(poll);
+        poll = std::min<Clock::duration>(2 * poll, kLongestPoll);
+    }
 }
 
 struct Holder {
@@ -189,7 +211,8 @@ public:
             seenSince_ = now;
         } else if (now - lastLook_ < kTurn) {
             // So soon after the last look the holder cannot have let go and
-            // taken the lock again: it has held it all the while.
+            // taken the lock again, unless another write had it between: a
+            // holder that let go keeps off while this one waits.
             held_ += now - lastLook_;
         }
         last_ = h;
@@ -212,13 +235,20 @@ private:
 };
 
 // Looks for the lock, less often as the wait goes on, until it is free or
-// its holder is to be gone around.
-LockTaken waitForTheLock(int fd) {
+// its holder is to be gone around. While a write that began to wait earlier
+// waits too, the lock is left to it; should it leave the lock free for
+// kTurn (it is stopped, say), this write goes first.
+LockTaken waitForTheLock(int fd, Ticket ticket) {
     HolderWatch watch;
     LockTaken around = LockTaken::AroundAHolderPastTheBound;
+    Clock::duration leftFree{};
     for (Clock::duration poll = kFirstPoll;; poll = std::min<Clock::duration>(2 * poll, kLongestPoll)) {
         if (watch.goAround(fd, around)) return around;
         std::this_thread::sleep_for(poll);
+        if (othersWait(fd, ticket) && leftFree < kTurn) {
+            leftFree = heldByAnyone(fd) ? Clock::duration::zero() : leftFree + poll;
+            continue;
+        }
         if (tryLock(fd)) return LockTaken::AfterItsHolderLetGo;
         if (errno != EWOULDBLOCK) return LockTaken::NoneToBeHad;
     }
@@ -258,10 +288,11 @@ LockTaken FolderLock::take() {
     keepOffWhileOthersWait(fd_);
     if (tryLock(fd_)) return LockTaken::AtOnce;
     if (errno != EWOULDBLOCK) return LockTaken::NoneToBeHad;
-    showWaiting(fd_, true);
+    const Ticket ticket = newTicket();
+    showWaiting(fd_, ticket, true);
     if (const auto& waiting = waitStarts()) waiting();
-    const LockTaken taken = waitForTheLock(fd_);
-    showWaiting(fd_, false);
+    const LockTaken taken = waitForTheLock(fd_, ticket);
+    showWaiting(fd_, ticket, false);
     return taken;
 }
 
