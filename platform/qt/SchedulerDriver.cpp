@@ -8,8 +8,13 @@
 
 #include "Timers.h"
 
-SchedulerDriver::SchedulerDriver(forms::TimerScheduler& scheduler, std::function<void()> afterStep, QObject* parent)
-    : QObject(parent), scheduler_(scheduler), afterStep_(std::move(afterStep)) {
+SchedulerDriver::SchedulerDriver(forms::TimerScheduler& scheduler, std::function<void()> afterStep, Clock clock,
+                                 QObject* parent)
+    : QObject(parent), scheduler_(scheduler), afterStep_(std::move(afterStep)), clock_(std::move(clock)) {
+    if (!clock_) {
+        realTime_.start();
+        clock_ = [this] { return realTime_.elapsed(); };
+    }
     wake_.setTimerType(Qt::PreciseTimer);
     wake_.setSingleShot(true);
     connect(&wake_, &QTimer::timeout, this, &SchedulerDriver::step);
@@ -21,7 +26,7 @@ SchedulerDriver::~SchedulerDriver() {
 
 void SchedulerDriver::start() {
     running_ = true;
-    clock_.start();
+    restartedAt_ = clock_();
     scheduler_.OnTimingChange = [this] { timingChanging(); };
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
     planNext();
@@ -32,6 +37,13 @@ void SchedulerDriver::stop() {
     wake_.stop();
     scheduler_.OnTimingChange = nullptr;
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+std::int64_t SchedulerDriver::restartClock() {
+    const std::int64_t now = clock_();
+    const std::int64_t elapsed = now - restartedAt_;
+    restartedAt_ = now;
+    return elapsed;
 }
 
 int SchedulerDriver::PlannedWaitMs() const { return wake_.isActive() ? wake_.interval() : NoWake; }
@@ -68,7 +80,7 @@ bool SchedulerDriver::eventFilter(QObject* watched, QEvent* e) {
 // an event loop.
 void SchedulerDriver::timingChanging() {
     if (!running_ || inStep_) return;
-    const std::int64_t caught = ClampedStep(clock_.restart(), planned_);
+    const std::int64_t caught = ClampedStep(restartClock(), planned_);
     scheduler_.CatchUp(caught);
     if (planned_ >= 0) planned_ = std::max<std::int64_t>(planned_ - caught, 0);
     wake_.start(0);
@@ -86,7 +98,7 @@ void SchedulerDriver::planNext() {
 void SchedulerDriver::step() {
     // The time a dialog stood open, or a tick ran inside a nested event
     // loop, does not count for the game.
-    const std::int64_t elapsed = clock_.restart();
+    const std::int64_t elapsed = restartClock();
     if (inStep_) {
         wake_.start(PollMs);
         return;

@@ -11,7 +11,9 @@
 // past the planned wake, so the dealing timer and every slower one never
 // fire in a burst; nothing ticks while the scheduler is paused, and a tick
 // that opens a dialog never runs the scheduler again from inside itself.
-// afterStep runs after each wake in which a tick ran.
+// afterStep runs after each wake in which a tick ran. The driver reads the
+// time from a steady clock in ms, real time unless a test gives it a clock
+// of its own.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -31,7 +33,10 @@ public:
     static constexpr std::int64_t MaxStepMs = 100;
     static constexpr int NoWake = -1;
 
-    SchedulerDriver(forms::TimerScheduler& scheduler, std::function<void()> afterStep, QObject* parent = nullptr);
+    using Clock = std::function<std::int64_t()>;
+
+    SchedulerDriver(forms::TimerScheduler& scheduler, std::function<void()> afterStep, Clock clock = {},
+                    QObject* parent = nullptr);
     ~SchedulerDriver() override;
     void start();
     void stop();
@@ -57,10 +62,13 @@ private:
     void step();
     void planNext();
     void timingChanging();
+    std::int64_t restartClock();  // the time since the last restart
     forms::TimerScheduler& scheduler_;
     std::function<void()> afterStep_;
     QTimer wake_;
-    QElapsedTimer clock_;
+    Clock clock_;
+    QElapsedTimer realTime_;
+    std::int64_t restartedAt_ = 0;
     std::int64_t planned_ = NoWake;  // the wake planned, from the clock's last restart
     bool inStep_ = false;
     bool running_ = false;
