@@ -1,11 +1,13 @@
 // The clock steps and sleeps of the driver that runs the game's timers on
 // Qt's event loop, and the real driver on the loop: timers started by a
 // click, by other code outside a tick and after a dialog tick on time and one
-// at a time, input finds the clock up to date, a tick never runs inside
-// another, no wake is planned while no tick would act, and the view is
-// looked at only after a wake that ran a tick. The driver on the loop reads
-// a clock that the tests move by hand, so each assertion is in the driver's
-// own time and holds however late a busy machine lets its wakes come.
+// at a time, input finds the clock up to date, nothing wakes the driver
+// while a dialog stands open and the game goes on at once after it, a tick
+// never runs inside another, no wake is planned while no tick would act, and
+// the view is looked at only after a wake that ran a tick. The driver on the
+// loop reads a clock that the tests move by hand, so each assertion is in
+// the driver's own time and holds however late a busy machine lets its wakes
+// come.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -51,6 +53,8 @@ TEST(SchedulerDriverTest, GapsAreCutSoTimersNeverFireInABurst) {
     EXPECT_LT(SchedulerDriver::MaxStepMs, 180) << "shorter than the dealing timer";
 }
 
+// While a dialog stands open nothing ticks, so nothing wakes the driver but
+// the dialog's end.
 TEST(SchedulerDriverTest, SleepsUntilTheNextTickThatActs) {
     struct Case {
         std::int64_t toNext;
@@ -62,8 +66,9 @@ TEST(SchedulerDriverTest, SleepsUntilTheNextTickThatActs) {
                           {180, false, 180},
                           {1200, false, 1200},
                           {-1, false, SchedulerDriver::NoWake},
-                          {500, true, SchedulerDriver::PollMs},
-                          {-1, true, SchedulerDriver::PollMs}};
+                          {0, true, SchedulerDriver::NoWake},
+                          {500, true, SchedulerDriver::NoWake},
+                          {-1, true, SchedulerDriver::NoWake}};
     for (const Case& c : cases) EXPECT_EQ(SchedulerDriver::WaitMs(c.toNext, c.paused), c.wait) << c.toNext;
 }
 
@@ -87,15 +92,6 @@ private:
 std::unique_ptr<QEvent> MouseEvent(QEvent::Type type) {
     const QPointF at(5, 5);
     return std::make_unique<QMouseEvent>(type, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-}
-
-// Runs Qt's event loop until quit or until a generous limit has passed.
-void RunLoop(QEventLoop& loop, int limitMs = 3000) {
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limit.start(limitMs);
-    loop.exec();
 }
 
 // Runs what the event loop has due now, without waiting for anything,
@@ -277,44 +273,103 @@ TEST_F(SchedulerDriverLoopTest, InputFindsTheClockUpToDate) {
     }
 }
 
-// A tick that runs an event loop of its own (a dialog) sees no other tick
-// run inside it, whatever happens in that loop: input, a timer started, the
-// driver's own wake. The time that loop ran does not count for the game, so
-// no burst of ticks follows it.
-// The driver on real time, for the test that has not yet moved to the
-// test's clock.
-struct SchedulerDriverRealTimeTest : ::testing::Test {
-    forms::TimerScheduler scheduler;
-    InputTarget target;
-    int steps = 0;
-    SchedulerDriver driver{scheduler, [this] { ++steps; }};
-    void SetUp() override {
-        target.resize(20, 20);
-        target.show();
-        driver.start();
-    }
-};
+// A modal dialog, standing open while whileOpen runs inside its own event
+// loop: the scheduler is paused meanwhile.
+void OpenDialog(forms::TimerScheduler& scheduler, const std::function<void()>& whileOpen) {
+    forms::SchedulerPause pause(&scheduler);
+    QEventLoop dialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        whileOpen();
+        dialog.quit();
+    });
+    dialog.exec();
+}
 
-TEST_F(SchedulerDriverRealTimeTest, NoTickRunsInsideATick) {
+// While a dialog stands open, opened in a click's handler (the about box,
+// the quit question) or by a tick, the driver plans no wake, even after a
+// key pressed in the dialog; the game's clock stands still, and once the
+// dialog is closed the game goes on at once, as if it had never been open.
+TEST_F(SchedulerDriverLoopTest, ADialogWakesNothingWhileItStandsOpenAndTheGameGoesOnAtOnceWithoutItsTime) {
+    constexpr int PeriodMs = 20, IntoThePeriodMs = 5, DialogMs = 5000;
+    struct Case {
+        const char* name;
+        bool openedByATick;
+    };
+    for (const Case c : {Case{"opened in a click's handler", false}, Case{"opened by a tick", true}}) {
+        SCOPED_TRACE(c.name);
+        forms::Timer timer(scheduler, PeriodMs, true);
+        std::vector<std::int64_t> ticks;  // on the game's clock
+        int stepsWhileOpen = -1, opened = 0;
+        std::int64_t gameAtOpen = -1;
+        const auto whileOpen = [&] {
+            RunPendingUntil([] { return false; });  // what the dialog's opening set off
+            EXPECT_EQ(driver.PlannedWaitMs(), SchedulerDriver::NoWake) << "no wake while the dialog stands open";
+            gameAtOpen = scheduler.Now();
+            stepsWhileOpen = steps;
+            QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+            RunPendingUntil([] { return false; });
+            EXPECT_EQ(driver.PlannedWaitMs(), SchedulerDriver::NoWake) << "nor after a key pressed in it";
+            pass(DialogMs);
+            RunPendingUntil([] { return false; });
+            EXPECT_EQ(scheduler.Now(), gameAtOpen) << "the game stands still";
+            EXPECT_EQ(steps, stepsWhileOpen);
+            ++opened;
+        };
+        timer.OnTimer = [&] {
+            ticks.push_back(scheduler.Now());
+            if (c.openedByATick && ticks.size() == 1) OpenDialog(scheduler, whileOpen);
+        };
+        ASSERT_EQ(settledWaitMs(), PeriodMs);
+        const std::int64_t gameAtStart = scheduler.Now();
+        if (c.openedByATick) {
+            pass(PeriodMs);
+            ASSERT_TRUE(WaitUntil([&] { return opened == 1; }));
+            EXPECT_EQ(gameAtOpen, gameAtStart + PeriodMs);
+        } else {
+            pass(IntoThePeriodMs);
+            target.OnInput = [&] {
+                target.OnInput = nullptr;  // a key in the dialog goes to the dialog
+                OpenDialog(scheduler, whileOpen);
+            };
+            QCoreApplication::postEvent(&target, MouseEvent(QEvent::MouseButtonPress).release());
+            ASSERT_TRUE(WaitUntil([&] { return opened == 1; }));
+            EXPECT_EQ(gameAtOpen, gameAtStart + IntoThePeriodMs) << "the clock caught up as the dialog opened";
+        }
+        // Closed: the rest of the period is left, the dialog's time not
+        // counted, and the next tick comes in a wake of its own.
+        const std::int64_t rest = c.openedByATick ? PeriodMs : PeriodMs - IntoThePeriodMs;
+        EXPECT_EQ(settledWaitMs(), rest);
+        const std::size_t ticksAfterDialog = ticks.size();
+        const int stepsAfterDialog = steps;
+        pass(rest);
+        ASSERT_TRUE(WaitUntil([&] { return ticks.size() > ticksAfterDialog; }));
+        EXPECT_EQ(ticks.size(), ticksAfterDialog + 1);
+        EXPECT_EQ(ticks.back(), gameAtOpen + rest);
+        EXPECT_EQ(steps, stepsAfterDialog + 1);
+        EXPECT_EQ(opened, 1);
+    }
+}
+
+// A tick that runs an event loop of its own sees no other tick run inside
+// it, whatever happens in that loop: input, a timer started, the driver's
+// own wake. The time that loop ran does not count for the game, so no burst
+// of ticks follows it.
+TEST_F(SchedulerDriverLoopTest, NoTickRunsInsideATick) {
     forms::Timer opener(scheduler, 50, true), other(scheduler, 20, false);
-    int depth = 0, deepest = 0, otherTicks = 0;
-    std::vector<int> openerSteps;
-    QEventLoop loop;
+    int depth = 0, deepest = 0, openerTicks = 0, otherTicks = 0;
     const auto enter = [&] { deepest = std::max(deepest, ++depth); };
     opener.OnTimer = [&] {
         enter();
-        openerSteps.push_back(steps);
-        if (openerSteps.size() == 1) {
-            QEventLoop dialog;
-            QTimer::singleShot(10, &target, [&] {
+        if (++openerTicks == 1) {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
                 QCoreApplication::postEvent(&target, MouseEvent(QEvent::MouseButtonPress).release());
+                RunPendingUntil([] { return false; });
+                pass(150);
+                RunPendingUntil([] { return false; });
+                loop.quit();
             });
-            QTimer::singleShot(150, &dialog, &QEventLoop::quit);
-            dialog.exec();
-        }
-        if (openerSteps.size() == 3) {
-            opener.SetEnabled(false);
-            loop.quit();
+            loop.exec();
         }
         --depth;
     };
@@ -324,11 +379,20 @@ TEST_F(SchedulerDriverRealTimeTest, NoTickRunsInsideATick) {
         --depth;
     };
     target.OnInput = [&] { other.SetEnabled(true); };
-    RunLoop(loop);
+    pass(50);
+    ASSERT_TRUE(WaitUntil([&] { return openerTicks == 1 && depth == 0; }));
     EXPECT_EQ(deepest, 1);
-    EXPECT_GE(otherTicks, 1) << "the timer the dialog's click started runs once the tick is over";
-    ASSERT_EQ(openerSteps.size(), 3u);
-    EXPECT_NE(openerSteps[1], openerSteps[2]) << "no burst after the dialog";
+    EXPECT_EQ(otherTicks, 0);
+    const std::int64_t gameAfterLoop = scheduler.Now();
+    const int stepsAfterLoop = steps;
+    EXPECT_EQ(settledWaitMs(), 20) << "the timer the loop's click started";
+    pass(20);
+    ASSERT_TRUE(WaitUntil([&] { return otherTicks > 0; }));
+    EXPECT_EQ(otherTicks, 1) << "no burst after the loop";
+    EXPECT_EQ(openerTicks, 1);
+    EXPECT_EQ(scheduler.Now(), gameAfterLoop + 20) << "the loop's time did not count";
+    EXPECT_EQ(steps, stepsAfterLoop + 1);
+    EXPECT_EQ(deepest, 1);
 }
 
 // A timer that acts on one word only, as the game's timers do, with a long
