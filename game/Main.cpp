@@ -1,10 +1,12 @@
 #include "Main.h"
 
+#include "NewsTicker.h"
+
 Main* Main::instance_ = nullptr;
 
 Main::Main(forms::Dialogs& d)
     : dialogs(d), Timer1(scheduler, 1000, true), Timer2(scheduler, 180, true), Timer3(scheduler, 1200, true),
-      TimerAD(scheduler, 20, false) {
+      TimerAD(scheduler, TickerTickMs, false) {
     instance_ = this;
     Timer1.Name = "Timer1";
     Timer2.Name = "Timer2";

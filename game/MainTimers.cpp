@@ -67,7 +67,8 @@ void Main::ConnectTimers() {
     Timer1.ActsOn = isTimer1Word;
     Timer2.ActsOn = [](const std::string& tag) { return tag == DealingWord; };
     Timer3.ActsOn = [](const std::string& tag) { return tag == AnimationWord; };
-    // The ticker's every tick counts down its tag, so it has no idle word.
+    // The ticker's every tick shows a step (its rest is one long tick), so
+    // it has no idle word.
 }
 
 void Main::Timer2_Timer() {

@@ -8,7 +8,7 @@ std::string TickerBuffer;
 
 namespace {
 
-// The counter rests this many ticks below zero before the text scrolls out.
+// The text rests at the left edge for this many ticks before it scrolls out.
 constexpr long long PauseTicks = 200;
 
 // The buffer is UTF-8: a character is a lead byte and its continuation bytes,
@@ -43,6 +43,8 @@ void StartTicker() {
     m->LblTicker.TextAlign = forms::Alignment::Left;
     TickerBuffer = std::string(TickerLeadingBlanks, ' ') + NewsTickerText;
     m->LblTicker.Caption = firstChars(TickerBuffer, TickerVisibleChars);
+    // Started again during a rest: a tick per character again.
+    if (m->TimerAD.Interval() != TickerTickMs) m->TimerAD.SetInterval(TickerTickMs);
     m->TimerAD.SetEnabled(true);
     m->TimerAD.Tag = PlainNum(TickerLeadingBlanks);
     m->LblTicker.Visible = true;
@@ -58,6 +60,8 @@ void StopTicker() {
     m->LblTicker.Visible = false;
 }
 
+// The tag counts the ticks down: from the leading blanks while the text
+// comes in, then on from -PauseTicks, past the rest, while it goes out.
 void Main::TimerAD_Timer() {
     if (LblTicker.Caption.empty()) {
         StopTicker();
@@ -66,13 +70,20 @@ void Main::TimerAD_Timer() {
     long long t = static_cast<long long>(Val(TimerAD.Tag.str()));
     const bool scrollingIn = t > 0;
     --t;
-    TimerAD.Tag = StrNum(t);
     if (scrollingIn) {
         dropFirstChar();
         showBuffer(*this);
-    }
-    if (t < -PauseTicks) {
+        if (t == 0 && !LblTicker.Caption.empty()) {
+            // The text has come in and rests. Its resting ticks would show
+            // nothing, so the counter skips them and the timer waits them
+            // out as one: the program sleeps through the rest.
+            t = -PauseTicks;
+            TimerAD.SetInterval(TickerTickMs * static_cast<int>(PauseTicks + 1));
+        }
+    } else if (t < -PauseTicks) {
+        if (TimerAD.Interval() != TickerTickMs) TimerAD.SetInterval(TickerTickMs);
         dropFirstChar();
         showBuffer(*this);
     }
+    TimerAD.Tag = StrNum(t);
 }

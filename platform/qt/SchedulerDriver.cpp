@@ -8,8 +8,13 @@
 
 #include "Timers.h"
 
-SchedulerDriver::SchedulerDriver(forms::TimerScheduler& scheduler, std::function<void()> afterStep, QObject* parent)
-    : QObject(parent), scheduler_(scheduler), afterStep_(std::move(afterStep)) {
+SchedulerDriver::SchedulerDriver(forms::TimerScheduler& scheduler, std::function<void()> afterStep, Clock clock,
+                                 QObject* parent)
+    : QObject(parent), scheduler_(scheduler), afterStep_(std::move(afterStep)), clock_(std::move(clock)) {
+    if (!clock_) {
+        realTime_.start();
+        clock_ = [this] { return realTime_.elapsed(); };
+    }
     wake_.setTimerType(Qt::PreciseTimer);
     wake_.setSingleShot(true);
     connect(&wake_, &QTimer::timeout, this, &SchedulerDriver::step);
@@ -21,7 +26,7 @@ SchedulerDriver::~SchedulerDriver() {
 
 void SchedulerDriver::start() {
     running_ = true;
-    clock_.start();
+    restartedAt_ = clock_();
     scheduler_.OnTimingChange = [this] { timingChanging(); };
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
     planNext();
@@ -34,6 +39,13 @@ void SchedulerDriver::stop() {
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
 }
 
+std::int64_t SchedulerDriver::restartClock() {
+    const std::int64_t now = clock_();
+    const std::int64_t elapsed = now - restartedAt_;
+    restartedAt_ = now;
+    return elapsed;
+}
+
 int SchedulerDriver::PlannedWaitMs() const { return wake_.isActive() ? wake_.interval() : NoWake; }
 
 std::int64_t SchedulerDriver::ClampedStep(std::int64_t elapsedMs, std::int64_t plannedMs) {
@@ -42,8 +54,7 @@ std::int64_t SchedulerDriver::ClampedStep(std::int64_t elapsedMs, std::int64_t p
 }
 
 int SchedulerDriver::WaitMs(std::int64_t toNextTick, bool paused) {
-    if (paused) return PollMs;
-    if (toNextTick < 0) return NoWake;
+    if (paused || toNextTick < 0) return NoWake;
     return static_cast<int>(std::min<std::int64_t>(toNextTick, std::numeric_limits<int>::max()));
 }
 
@@ -63,14 +74,20 @@ bool SchedulerDriver::eventFilter(QObject* watched, QEvent* e) {
 // Outside a step the clock lags behind by the time since the last one: it
 // catches up first, without running a tick, so that the countdown about to
 // start counts from now, the ticks passed by are those of the tag about to
-// change, and the pause about to begin or end drops only its own time. The
-// wake is planned again as soon as the code that made the change is back in
-// an event loop.
+// change, and the pause about to begin or end drops only its own time: while
+// paused the clock does not move, so the time a dialog stood open is dropped
+// here as it closes. The wake is planned again as soon as the code that made
+// the change is back in an event loop, so the game goes on at once after a
+// dialog.
 void SchedulerDriver::timingChanging() {
     if (!running_ || inStep_) return;
-    const std::int64_t caught = ClampedStep(clock_.restart(), planned_);
+    const bool paused = scheduler_.Paused();
+    const std::int64_t caught = ClampedStep(restartClock(), planned_);
     scheduler_.CatchUp(caught);
-    if (planned_ >= 0) planned_ = std::max<std::int64_t>(planned_ - caught, 0);
+    if (paused)  // the dialog's time is dropped: the plan stands where the dialog found it
+        planned_ = scheduler_.TimeToNextActingTick();
+    else if (planned_ >= 0)
+        planned_ = std::max<std::int64_t>(planned_ - caught, 0);
     wake_.start(0);
 }
 
@@ -84,21 +101,25 @@ void SchedulerDriver::planNext() {
 }
 
 void SchedulerDriver::step() {
-    // The time a dialog stood open, or a tick ran inside a nested event
-    // loop, does not count for the game.
-    const std::int64_t elapsed = clock_.restart();
     if (inStep_) {
-        wake_.start(PollMs);
+        // A tick runs an event loop of its own (a dialog): sleep until the
+        // tick is over, which drops that loop's time.
+        loopInTick_ = true;
         return;
     }
+    const std::int64_t elapsed = restartClock();
     if (scheduler_.Paused()) {
+        // A dialog stands open: its time is dropped, and its end wakes the
+        // driver.
         planNext();
         return;
     }
     inStep_ = true;
-    wake_.start(PollMs);  // keeps dropping the time of a dialog this step opens
+    loopInTick_ = false;
+    wake_.start(0);  // comes only inside an event loop that a tick runs
     const int ticks = scheduler_.Advance(ClampedStep(elapsed, planned_));
     inStep_ = false;
+    if (loopInTick_) restartClock();
     if (ticks > 0 && afterStep_) afterStep_();
     planNext();
 }

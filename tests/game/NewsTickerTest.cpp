@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Localisation.h"
 #include "Main.h"
@@ -71,7 +74,7 @@ TEST_F(NewsTickerRun, RunsInPausesAndRunsOutForEachMessageLength) {
         if (c.length > 0) {
             runTo(60);
             EXPECT_EQ(m.LblTicker.Caption, msg.substr(0, 66));  // the message at the left edge
-            EXPECT_EQ(m.TimerAD.Tag, " 0");
+            EXPECT_EQ(m.TimerAD.Tag, "-200");                   // past the resting ticks
             runTo(260);
             EXPECT_EQ(m.LblTicker.Caption, msg.substr(0, 66));  // still resting
             EXPECT_EQ(m.TimerAD.Tag, "-200");
@@ -89,6 +92,44 @@ TEST_F(NewsTickerRun, RunsInPausesAndRunsOutForEachMessageLength) {
         EXPECT_FALSE(m.LblTicker.Visible);
         EXPECT_FALSE(m.TimerAD.Enabled());
         EXPECT_EQ(TickerBuffer, "");
+    }
+}
+
+// The program wakes for the ticker's ticks only, as it sleeps until the
+// next tick that acts: each shows a step, at the time ticking every 20 ms
+// always showed it, and the 200 ticks of the rest at the left edge are one
+// wait.
+TEST_F(NewsTickerRun, EveryTickShowsAStepAtItsTimeAndTheRestIsOneWait) {
+    for (const int length : {6, 66, 100}) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        const std::string buffer = std::string(60, ' ') + message(length);
+        const int emptyAt = 260 + length;  // the tick on which the caption becomes empty
+        start(message(length));
+        const std::int64_t startedAt = m.scheduler.Now();
+        std::string shown = m.LblTicker.Caption;
+        std::vector<int> tickTimes;
+        while (m.TimerAD.Enabled() && tickTimes.size() < 1000) {
+            const std::int64_t wait = m.scheduler.TimeToNextActingTick();
+            ASSERT_GT(wait, 0);
+            m.scheduler.Advance(wait);
+            const std::int64_t since = m.scheduler.Now() - startedAt;
+            ASSERT_EQ(since % TickMs, 0) << since;
+            const int tick = static_cast<int>(since / TickMs);
+            tickTimes.push_back(tick);
+            const int dropped = tick <= 60 ? tick : 60 + tick - 260;
+            if (tick <= emptyAt) {
+                EXPECT_EQ(m.LblTicker.Caption, buffer.substr(std::min<std::size_t>(dropped, buffer.size()), 66))
+                    << "tick " << tick;
+            }
+            const bool stepShown = m.LblTicker.Caption != shown || !m.LblTicker.Visible;
+            EXPECT_TRUE(stepShown) << "tick " << tick << " shows nothing new";
+            shown = m.LblTicker.Caption;
+        }
+        std::vector<int> expected;
+        for (int tick = 1; tick <= 60; ++tick) expected.push_back(tick);
+        for (int tick = 261; tick <= emptyAt + 1; ++tick) expected.push_back(tick);
+        EXPECT_EQ(tickTimes, expected);
+        EXPECT_FALSE(m.LblTicker.Visible);
     }
 }
 
@@ -123,7 +164,7 @@ TEST_F(NewsTickerRun, TheCounterIsReadBackFromItsTextForm) {
         bool moves;
     };
     const Case cases[] = {
-        {" 5", " 4", true},  {" 1", " 0", true},     {" 0", "-1", false},
+        {" 5", " 4", true},  {" 1", "-200", true},   {" 0", "-1", false},
         {"-1", "-2", false}, {"-200", "-201", true}, {"-250", "-251", true},
     };
     for (const Case& c : cases) {

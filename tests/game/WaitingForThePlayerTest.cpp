@@ -1,12 +1,15 @@
 // The ticks of the game's timers while it waits for the player: none is left
-// that would act while nothing moves, one per step where something does, and
-// passing by the ticks that would not act changes nothing in a game.
+// that would act while nothing moves, one per step where something does (the
+// news ticker at a game's end too, its rest one wait), and passing by the
+// ticks that would not act changes nothing in a game.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "NewsTicker.h"
 #include "TableDriver.h"
 #include "TestTable.h"
 #include "WaitingStates.h"
@@ -40,6 +43,39 @@ TEST(WaitingForThePlayer, NothingIsLeftToRunUnlessSomethingMovesAndThenOneTickPe
         EXPECT_EQ(m.Timer3.Tag, tag3);
     }
     EXPECT_EQ(t.dialogs.CountOf("MsgBox"), 0);
+}
+
+// A game's end: each wake the news ticker asks for shows a step of it, a
+// tick every 20 ms as always, and its rest at the left edge is one wait of
+// the 201 ticks it always took.
+TEST(WaitingForThePlayer, AtAGamesEndTheTickerWakesOnlyForTheStepsItShows) {
+    TestTable t(kSeed);
+    Main& m = t.m();
+    m.form.Unseen = true;
+    m.Form_Load();
+    TableDriver human(m);
+    ASSERT_TRUE(ReachWaitingState(human, TheTickerAtAGamesEnd(m), 12 * 60 * 60 * 1000));
+    int stepsShown = 0;
+    std::vector<std::int64_t> wakes;
+    std::string shown = m.LblTicker.Caption;
+    const auto inner = m.TimerAD.OnTimer;
+    m.TimerAD.OnTimer = [&] {
+        wakes.push_back(m.scheduler.Now());
+        inner();
+        if (m.LblTicker.Caption != shown || !m.LblTicker.Visible) ++stepsShown;
+        shown = m.LblTicker.Caption;
+    };
+    while (m.TimerAD.Enabled()) {
+        const std::int64_t wait = m.scheduler.TimeToNextActingTick();
+        ASSERT_GT(wait, 0);
+        m.scheduler.Advance(wait);
+    }
+    EXPECT_EQ(stepsShown, static_cast<int>(wakes.size())) << "a wake showed nothing";
+    std::map<std::int64_t, int> gaps;
+    for (std::size_t i = 1; i < wakes.size(); ++i) ++gaps[wakes[i] - wakes[i - 1]];
+    ASSERT_EQ(gaps.size(), 2u);
+    EXPECT_GT(gaps[TickerTickMs], 60);
+    EXPECT_EQ(gaps[201 * TickerTickMs], 1);
 }
 
 // The ticks that acted, with their time and word, over the first deals of a

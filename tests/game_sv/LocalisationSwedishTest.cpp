@@ -70,7 +70,7 @@ TEST(SwedishBuildTest, TheNewsTickerFitsItsLabel) {
     for (int tick = 0; tick < 1000 && m.LblTicker.Visible; ++tick) {
         const QString shown = QString::fromStdString(m.LblTicker.Caption);
         EXPECT_LE(metrics.horizontalAdvance(shown), m.LblTicker.PixelWidth()) << "tick " << tick;
-        if (m.TimerAD.Tag == "-100") restedWhole = m.LblTicker.Caption == NewsTickerText;
+        if (m.TimerAD.Tag == "-200") restedWhole = m.LblTicker.Caption == NewsTickerText;
         m.TimerAD_Timer();
     }
     EXPECT_TRUE(restedWhole);

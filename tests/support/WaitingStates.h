@@ -1,6 +1,7 @@
 #pragma once
 // The states of one deal in which the game waits for the player, in the
-// order they come, and how to bring a table to each: played on with the
+// order they come, and a game's end with its news ticker; and how to bring
+// a table to each: played on with the
 // human's seat acting until the state is reached, then left to settle
 // without it (the human's turn first shows its suggestion).
 
@@ -28,9 +29,17 @@ inline std::vector<WaitingState> WaitingStatesOfADeal(Main& m, const TableDriver
     };
 }
 
-// Brings the table on to the state; false when it was not reached within an
-// hour of virtual time.
-inline bool ReachWaitingState(TableDriver& human, const WaitingState& state) {
-    constexpr std::int64_t kHourMs = 60 * 60 * 1000;
-    return human.runUntil(state.reached, kHourMs) && human.runUntil(state.settled, kHourMs, false);
+// A game's end: the news ticker runs its course beside the deal's score
+// animation while the game waits for the player's click. Reached as soon as
+// it starts, so what follows is its whole run.
+inline WaitingState TheTickerAtAGamesEnd(Main& m) {
+    return {"the ticker at a game's end", [&m] { return m.TimerAD.Enabled(); }, [] { return true; },
+            m.TimerAD.Interval()};
+}
+
+// Brings the table on to the state; false when it was not reached within
+// maxMs of virtual time (an hour: a deal; a whole game takes longer).
+inline bool ReachWaitingState(TableDriver& human, const WaitingState& state,
+                              std::int64_t maxMs = 60 * 60 * 1000) {
+    return human.runUntil(state.reached, maxMs) && human.runUntil(state.settled, maxMs, false);
 }
