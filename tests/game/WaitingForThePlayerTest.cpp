@@ -18,13 +18,22 @@ namespace {
 
 constexpr std::uint64_t kSeed = 1;
 
+// A game started with nobody seeing the table, and the human's seat.
+struct AGame {
+    TestTable t{kSeed};
+    Main& m = t.m();
+    TableDriver human{m};
+    AGame() {
+        m.form.Unseen = true;
+        m.Form_Load();
+    }
+};
+
 // The waits of one deal, in the order they come.
 TEST(WaitingForThePlayer, NothingIsLeftToRunUnlessSomethingMovesAndThenOneTickPerStep) {
-    TestTable t(kSeed);
-    Main& m = t.m();
-    m.form.Unseen = true;
-    m.Form_Load();
-    TableDriver human(m);
+    AGame game;
+    Main& m = game.m;
+    TableDriver& human = game.human;
     for (const WaitingState& c : WaitingStatesOfADeal(m, human)) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(ReachWaitingState(human, c));
@@ -42,18 +51,16 @@ TEST(WaitingForThePlayer, NothingIsLeftToRunUnlessSomethingMovesAndThenOneTickPe
         EXPECT_EQ(m.Timer1.Tag, tag1);
         EXPECT_EQ(m.Timer3.Tag, tag3);
     }
-    EXPECT_EQ(t.dialogs.CountOf("MsgBox"), 0);
+    EXPECT_EQ(game.t.dialogs.CountOf("MsgBox"), 0);
 }
 
 // A game's end: each wake the news ticker asks for shows a step of it, a
 // tick every 20 ms as always, and its rest at the left edge is one wait of
 // the 201 ticks it always took.
 TEST(WaitingForThePlayer, AtAGamesEndTheTickerWakesOnlyForTheStepsItShows) {
-    TestTable t(kSeed);
-    Main& m = t.m();
-    m.form.Unseen = true;
-    m.Form_Load();
-    TableDriver human(m);
+    AGame game;
+    Main& m = game.m;
+    TableDriver& human = game.human;
     ASSERT_TRUE(ReachWaitingState(human, TheTickerAtAGamesEnd(m), 12 * 60 * 60 * 1000));
     int stepsShown = 0;
     std::vector<std::int64_t> wakes;
