@@ -26,7 +26,8 @@
 //    lock again each time before a waiter looks, so one that let go of it
 //    keeps off while a write waits, until another has taken it or for kTurn
 //    at most (a waiter shows that it waits with a shared record lock on the
-//    folder, which flock does not see);
+//    folder, which flock does not see). Waiters take their turns in the
+//    order in which they began to wait;
 //  - held by a stopped copy (in the middle of its write): the write goes
 //    around it once it has been seen stopped for kStoppedGrace, as a single
 //    program's write would go. Holding back would lose this write and every
@@ -34,7 +35,7 @@
 //  - held by a program of another user (any program that may read the folder
 //    can take the lock; no copy of this player's game is among them): the
 //    write goes around it at once;
-//  - held past the bound (several seconds), or by a holder the write cannot
+//  - held past kHoldBound (several seconds), or by a holder the write cannot
 //    see (no /proc, a program in another pid namespace): the write goes
 //    around it then. No write of a copy that runs holds the lock this long,
 //    so the holder is hung;
