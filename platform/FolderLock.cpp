@@ -144,7 +144,7 @@ pid_t holderPid(const struct stat& folder) {
         std::istringstream in(line);
         std::string id, kind, mode, access, where;
         long pid = 0;
-        if (!(in >> id >> kind) || kind == "->" || kind != "FLOCK") continue;
+        if (!(in >> id >> kind) || kind != "FLOCK") continue;
         if (!(in >> mode >> access >> pid >> where) || access != "WRITE") continue;
         unsigned devMajor = 0, devMinor = 0;
         unsigned long long inode = 0;

@@ -128,8 +128,7 @@ TEST(SettingsStoreDurability, AFolderTheGameMayWriteButNotReadKeepsTheWriteAndSa
     int code = 0;
     if (::geteuid() == 0) {
         code = waitChild(startChild([&] {
-            constexpr uid_t kNobody = 65534;
-            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return 4;
+            if (!becomeNobody()) return 4;
             return writeAndRead();
         }));
     } else {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "ChildProcesses.h"
 #include "SettingsStore.h"
 #include "TempSettings.h"
 
@@ -201,7 +202,7 @@ TEST(SettingsStore, AWriteClearsTheStaleFilesKilledWritesLeftAndNothingElse) {
     const QString othersCopy = inFolder(tmp, ".user.ini.lumra-Other1");
     if (asRoot) {
         touch(othersCopy, 3600);
-        ASSERT_EQ(::chown(QFile::encodeName(othersCopy).constData(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(othersCopy).constData(), kNobody, kNobody), 0);
     }
 
     ASSERT_TRUE(settings::Write(false, "Statistic", "TotalVi", " 1"));

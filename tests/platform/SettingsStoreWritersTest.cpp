@@ -357,8 +357,7 @@ public:
         EXPECT_EQ(pipe(fds), 0);
         pid_ = startChild([&] {
             close(fds[0]);
-            constexpr uid_t kNobody = 65534;
-            if (setgid(kNobody) != 0 || setuid(kNobody) != 0) return 2;
+            if (!becomeNobody()) return 2;
             const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
             if (fd < 0 || flock(fd, LOCK_EX) != 0) return 3;
             (void)!write(fds[1], "x", 1);
@@ -405,8 +404,7 @@ TimedWrite timedWrite(const std::string& value, bool asAnotherUser) {
     EXPECT_EQ(pipe(fds), 0);
     const pid_t child = startChild([&] {
         close(fds[0]);
-        constexpr uid_t kNobody = 65534;
-        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) return 2;
+        if (!becomeNobody()) return 2;
         const TimedWrite w = timedWrite(value, false);
         return write(fds[1], &w, sizeof w) == sizeof w ? 0 : 3;
     });

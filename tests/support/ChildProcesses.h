@@ -10,6 +10,12 @@
 #include <functional>
 #include <vector>
 
+// The user a child becomes to act as another user than the test's: only the
+// superuser can become it, and the superuser's own rights would hide what
+// another user may not do. True once the child is that user.
+inline constexpr uid_t kNobody = 65534;
+inline bool becomeNobody() { return setgid(kNobody) == 0 && setuid(kNobody) == 0; }
+
 // Runs work() in a child process, whose exit code is what work() gives.
 inline pid_t startChild(const std::function<int()>& work) {
     std::fflush(nullptr);

@@ -1,9 +1,9 @@
 #pragma once
 // The states of one deal in which the game waits for the player, in the
 // order they come, and a game's end with its news ticker; and how to bring
-// a table to each: played on with the
-// human's seat acting until the state is reached, then left to settle
-// without it (the human's turn first shows its suggestion).
+// a table to each: played on with the human's seat acting until the state
+// is reached, then left to settle without it (the human's turn first shows
+// its suggestion).
 
 #include <cstdint>
 #include <functional>
